@@ -1,0 +1,107 @@
+#include "controltable.h"
+
+#include <limits>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
+{
+    const auto x = [window](int twips) { return qRound(twips * window->logicalDpiX() / 1440.0); };
+    const auto y = [window](int twips) { return qRound(twips * window->logicalDpiY() / 1440.0); };
+    return QRect(x(left), y(top), x(width), y(height));
+}
+
+QFont designFont(double points)
+{
+    QFont font;
+    // The controls were sized for MS Sans Serif; Liberation Sans and Arimo share Arial's widths,
+    // which fit them, while the usual fallback, DejaVu Sans, is wide enough to clip captions.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    return font;
+}
+
+namespace {
+
+Qt::Alignment labelAlignment(unsigned settings)
+{
+    if (settings & ControlSetting::RightAligned)
+        return Qt::AlignRight | Qt::AlignTop;
+    if (settings & ControlSetting::Centred)
+        return Qt::AlignHCenter | Qt::AlignTop;
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void setUp(QPushButton *button, const ControlDesign &design)
+{
+    button->setText(QString::fromUtf8(design.caption));
+}
+
+void setUp(QLineEdit *box, const ControlDesign &design)
+{
+    box->setText(QString::fromUtf8(design.caption));
+    box->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void setUp(QComboBox *list, const ControlDesign &design)
+{
+    list->addItems(QString::fromUtf8(design.caption).split(u'|'));
+    if (design.settings & ControlSetting::Sorted)
+        list->model()->sort(0);
+    list->setCurrentIndex(-1);
+}
+
+void setUp(QLabel *label, const ControlDesign &design)
+{
+    if (design.kind == ControlKind::Image) {
+        if (*design.caption)
+            label->setPixmap(QPixmap(QString::fromUtf8(design.caption)));
+        return;
+    }
+    label->setText(QString::fromUtf8(design.caption));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(labelAlignment(design.settings));
+    label->setWordWrap(design.settings & ControlSetting::WordWrap);
+}
+
+template <class Widget> void place(QWidget *window, Widget *widget, const ControlDesign &design)
+{
+    if (design.points != WindowFont)
+        widget->setFont(designFont(design.points));
+    QRect geometry = pixelRect(window, design.left, design.top, design.width, design.height);
+    // A drop-down list is as high as its font makes it.
+    if constexpr (std::is_same_v<Widget, QComboBox>)
+        geometry.setHeight(widget->sizeHint().height());
+    widget->setGeometry(geometry);
+    widget->setEnabled(!(design.settings & ControlSetting::Disabled));
+    if (design.settings & ControlSetting::Hidden)
+        widget->hide();
+}
+
+} // namespace
+
+void buildControls(QWidget *window, std::initializer_list<ControlDesign> controls)
+{
+    for (const ControlDesign &design : controls) {
+        std::visit(
+            [&](auto **member) {
+                using Control = std::remove_pointer_t<std::remove_pointer_t<decltype(member)>>;
+                auto *control = new Control(window);
+                control->setObjectName(QString::fromLatin1(design.name));
+                *member = control;
+                if constexpr (std::is_base_of_v<QWidget, Control>) {
+                    setUp(control, design);
+                    place(window, control, design);
+                }
+            },
+            design.member);
+    }
+}

@@ -1,0 +1,51 @@
+// A window's controls described as a table in twips, and the one place that turns it into widgets.
+#pragma once
+
+#include <initializer_list>
+#include <QRect>
+#include <variant>
+
+class QComboBox;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+enum class ControlKind { Button, TextBox, List, Label, Image, Timer };
+
+namespace ControlSetting {
+enum : unsigned {
+    None = 0,
+    Disabled = 1 << 0,
+    Hidden = 1 << 1,
+    RightAligned = 1 << 2,
+    Centred = 1 << 3,
+    Sorted = 1 << 4,
+    WordWrap = 1 << 5,
+};
+} // namespace ControlSetting
+
+// A control without a font of its own uses its window's.
+inline constexpr double WindowFont = 0;
+
+struct ControlDesign
+{
+    std::variant<QPushButton **, QLineEdit **, QComboBox **, QLabel **, QTimer **> member;
+    const char *name;
+    ControlKind kind;
+    const char *caption;          // a list's items separated by "|"; an image's resource path
+    int left, top, width, height; // twips from the top left corner of the client area
+    double points;
+    unsigned settings;
+};
+
+// A place and size given in twips, in the window's pixels (15 twips to a pixel at 96 dots per inch).
+QRect pixelRect(const QWidget *window, int left, int top, int width, int height);
+
+// "MS Sans Serif", or where it is missing a sans-serif with the same widths, at the given size.
+QFont designFont(double points);
+
+// Creates the controls as children of the window, in the order of the table, and stores each in its member.
+void buildControls(QWidget *window, std::initializer_list<ControlDesign> controls);

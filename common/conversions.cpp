@@ -1,0 +1,108 @@
+#include "conversions.h"
+
+#include <cmath>
+#include <limits>
+
+std::optional<double> ReadNumber(const QString &text, const QLocale &locale)
+{
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    // QLocale takes "nan" and "inf" for numbers; to the drill they are text like any other.
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int skipDigits(const QString &text, int at)
+{
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
+}
+
+} // namespace
+
+double ReadLeadingNumber(const QString &text)
+{
+    int start = 0;
+    while (start < text.size() && isBlank(text[start]))
+        ++start;
+
+    int end = start;
+    if (end < text.size() && isSign(text[end]))
+        ++end;
+    const int integerStart = end;
+    end = skipDigits(text, end);
+    int digits = end - integerStart;
+    if (end < text.size() && text[end] == u'.') {
+        const int fractionStart = end + 1;
+        end = skipDigits(text, fractionStart);
+        digits += end - fractionStart;
+    }
+    if (digits == 0)
+        return 0;
+
+    if (end < text.size() && (text[end] == u'e' || text[end] == u'E')) {
+        int exponentStart = end + 1;
+        if (exponentStart < text.size() && isSign(text[exponentStart]))
+            ++exponentStart;
+        const int exponentEnd = skipDigits(text, exponentStart);
+        if (exponentEnd > exponentStart)
+            end = exponentEnd;
+    }
+
+    // The prefix is plain C syntax. Qt gives an infinity for an overflow and 0 for an underflow,
+    // flagging both as failures; either value is the right reading of such a prefix.
+    return QLocale::c().toDouble(QStringView(text).mid(start, end - start));
+}
+
+std::optional<qint16> ReadInteger(const QString &text, const QLocale &locale)
+{
+    const std::optional<double> value = ReadNumber(text, locale);
+    if (!value)
+        return std::nullopt;
+    return RoundToInteger(*value);
+}
+
+QString IntegerText(qint16 value)
+{
+    return QString::number(value);
+}
+
+QString NumberText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+std::optional<qint16> RoundToInteger(double value)
+{
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<qint16>::min() && rounded <= std::numeric_limits<qint16>::max()))
+        return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+std::optional<double> CheckedResult(double result)
+{
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}

@@ -1,0 +1,10 @@
+#include "message.h"
+
+#include <QMessageBox>
+
+void showMessage(QWidget *window, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vivaruv"), text, QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,373 @@
+#include "form1.h"
+
+#include "common/controltable.h"
+#include "common/conversions.h"
+#include "common/message.h"
+#include "common/programicon.h"
+#include "randomsource.h"
+
+#include <array>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+// The operand labels size themselves to their text, keeping their left and top edges.
+void showOperand(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+// A draw from [0, 1) becomes an operand from 1 to 10.
+qint16 operandFromDraw(float draw)
+{
+    return RoundToInteger(static_cast<double>(draw) * 9 + 1).value_or(1);
+}
+
+// Counters are kept as the texts of their labels: read the number, step it, write it back.
+void stepCounter(QLabel *counter, double step)
+{
+    const std::optional<double> value = ReadNumber(counter->text());
+    if (!value)
+        return;
+    if (const std::optional<double> stepped = CheckedResult(*value + step))
+        counter->setText(NumberText(*stepped));
+}
+
+std::optional<double> readLeadingNumber(const QString &text)
+{
+    return ReadLeadingNumber(text);
+}
+
+std::optional<double> readNumber(const QString &text)
+{
+    return ReadNumber(text);
+}
+
+} // namespace
+
+Form1::Form1(RandomSource *random, QWidget *parent)
+    : QWidget(parent)
+    , m_ownRandom(random ? nullptr : std::make_unique<ClockRandomSource>())
+    , m_random(random ? random : m_ownRandom.get())
+{
+    using namespace ControlSetting;
+    using Kind = ControlKind;
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vivaruv"));
+    setWindowIcon(programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(designFont(24));
+    resize(pixelRect(this, 0, 0, 5385, 6420).size());
+
+    // clang-format off
+    buildControls(this, {
+        {&cmdStop,    "cmdStop",    Kind::Button,  "Sto&p",  1800, 5640, 1455, 615, WindowFont, Disabled},
+        {&cmdCheck,   "cmdCheck",   Kind::Button,  "&Check", 3960,  360, 1335, 615, 18,         Disabled},
+        {&cmdExit,    "cmdExit",    Kind::Button,  "E&xit",  3480, 5640, 1695, 615, WindowFont, None},
+        {&cmdStart,   "cmdStart",   Kind::Button,  "&Start",  120, 5640, 1455, 615, WindowFont, None},
+        {&txtAnsw,    "txtAnsw",    Kind::TextBox, "",       3000,  360,  855, 675, 30,         Disabled},
+        {&tmrFinish,  "tmrFinish",  Kind::Timer,   "",          0,    0,    0,   0, WindowFont, Disabled},
+        {&cboTimer,   "cboTimer",   Kind::List,
+            "Two Minutes|Three Minutes|Four Minutes|Five Minutes|Six Minutes|Seven Minutes|Eight Minutes",
+                                                             2280, 5040, 2175, 315, 8.25,       None},
+        {&cboProblem, "cboProblem", Kind::List,    "Addition|Division|Multiplication|Subtraction",
+                                                             2280, 4560, 2175, 315, 8.25,       Sorted},
+        {&Label5,     "Label5",     Kind::Label,   "%",      4320, 2880,  495, 495, WindowFont, None},
+        {&lblPercent, "lblPercent", Kind::Label,   "100",    3480, 2880,  855, 495, WindowFont, RightAligned},
+        {&Label,      "Label",      Kind::Label,   "Percent Correct:", 600, 2880, 2655, 495, 18, None},
+        {&imgTest1,   "imgTest1",   Kind::Image,   "",       4560, 4080,  255, 495, WindowFont, Disabled},
+        {&imgtest2,   "imgtest2",   Kind::Image,   "",       4920, 4080,  255, 495, WindowFont, Disabled},
+        {&lblLeft,    "lblLeft",    Kind::Label,   "100",    3480, 2280,  855, 495, WindowFont, RightAligned},
+        {&Label11,    "Label11",    Kind::Label,   "Problems Left:", 600, 2280, 2535, 495, 18,  None},
+        {&lblWrong,   "lblWrong",   Kind::Label,   "0",      3480, 1680,  855, 495, WindowFont, RightAligned},
+        {&Label9,     "Label9",     Kind::Label,   "Wrong:",  600, 1680, 1215, 495, 18,         None},
+        {&lblCorrect, "lblCorrect", Kind::Label,   "0",      3480, 1200,  855, 495, WindowFont, RightAligned},
+        {&Label7,     "Label7",     Kind::Label,   "Correct:", 600, 1200, 1335, 495, 18,        None},
+        {&Label6,     "Label6",     Kind::Label,   ":",      2760, 3720,  135, 495, WindowFont, None},
+        {&lblSecond,  "lblSecond",  Kind::Label,   "0",      2880, 3720,  615, 495, WindowFont, None},
+        {&lblmin,     "lblmin",     Kind::Label,   "0",      2520, 3720,  255, 495, WindowFont, None},
+        {&Label3,     "Label3",     Kind::Label,   "Time Left", 600, 3720, 1575, 495, 18,       None},
+        {&Image1,     "Image1",     Kind::Image,   ":/signs/equals-32.png", 2400, 480, 480, 480, WindowFont, None},
+        {&imgDivide,  "imgDivide",  Kind::Image,   ":/signs/divide-32.png", 1080, 480, 480, 480, WindowFont, Hidden},
+        {&imgMult,    "imgMult",    Kind::Image,   ":/signs/times-32.png",  1080, 480, 480, 480, WindowFont, Hidden},
+        {&imgMinus,   "imgMinus",   Kind::Image,   ":/signs/minus-32.png",  1080, 480, 480, 480, WindowFont, Hidden},
+        {&imgAdd,     "imgAdd",     Kind::Image,   ":/signs/plus-32.png",   1080, 480, 480, 480, WindowFont, None},
+        {&lblNum2,    "lblNum2",    Kind::Label,   "00",     1680,  360,  660, 690, 30,         None},
+        {&lblNum1,    "lblNum1",    Kind::Label,   "00",      360,  360,  660, 690, 30,         None},
+        {&Label2,     "Label2",     Kind::Label,   "Time ",   600, 4920,  855, 495, 18,         None},
+        {&Label1,     "Label1",     Kind::Label,   "Problems", 600, 4440, 1575, 495, 18,        None},
+    });
+    // clang-format on
+
+    tmrFinish->setInterval(1000);
+    // A precise timer schedules each tick one interval after the last was due, so the clock does not drift.
+    tmrFinish->setTimerType(Qt::PreciseTimer);
+
+    const std::array<QWidget *, 7> tabOrder{
+        cboProblem, cboTimer, txtAnsw, cmdStart, cmdExit, cmdCheck, cmdStop};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    cboProblem->setFocus();
+
+    connect(cmdStart, &QPushButton::clicked, this, &Form1::cmdStart_Click);
+    connect(cmdCheck, &QPushButton::clicked, this, &Form1::cmdCheck_Click);
+    connect(cmdStop, &QPushButton::clicked, this, &Form1::cmdStop_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &Form1::cmdExit_Click);
+    connect(tmrFinish, &QTimer::timeout, this, &Form1::tmrFinish_Timer);
+}
+
+Form1::~Form1() = default;
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    // Outside a dialog Qt leaves Enter to the window: it presses the button that has the focus, and
+    // otherwise the default button while that is enabled. Esc presses nothing here.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter) {
+        if (auto *focusedButton = qobject_cast<QPushButton *>(focusWidget())) {
+            focusedButton->click();
+            return;
+        }
+        if (cmdCheck->isDefault() && cmdCheck->isEnabled()) {
+            cmdCheck->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::cmdStart_Click()
+{
+    chooseTimeLimit();
+    chooseProblemType();
+    if (imgTest1->isEnabled() && imgtest2->isEnabled())
+        beginRun();
+    RandomNumber();
+    ShowProblem();
+}
+
+void Form1::chooseTimeLimit()
+{
+    struct TimeLimit
+    {
+        const char16_t *choice;
+        const char16_t *minutes;
+    };
+    static constexpr TimeLimit timeLimits[] = {
+        {u"Two Minutes", u"2"},
+        {u"Three Minutes", u"3"},
+        {u"Four Minutes", u"4"},
+        {u"Five Minutes", u"5"},
+        {u"Six Minutes", u"6"},
+        {u"Seven Minutes", u"7"},
+        {u"Eight Minutes", u"8"},
+    };
+
+    const QString choice = cboTimer->currentText();
+    for (const TimeLimit &limit : timeLimits) {
+        if (choice == limit.choice) {
+            lblmin->setText(QString::fromUtf16(limit.minutes));
+            imgtest2->setEnabled(true);
+            return;
+        }
+    }
+    showMessage(this, QStringLiteral("How long do you want to have to do 100 problems"));
+}
+
+void Form1::chooseProblemType()
+{
+    struct OperatorSign
+    {
+        const char16_t *problemType;
+        QLabel *Form1::*shown;
+        std::array<QLabel * Form1::*, 3> hidden;
+    };
+    static constexpr OperatorSign operatorSigns[] = {
+        {u"Subtraction", &Form1::imgMinus, {&Form1::imgAdd, &Form1::imgDivide, &Form1::imgMult}},
+        {u"Addition", &Form1::imgAdd, {&Form1::imgMinus, &Form1::imgDivide, &Form1::imgMult}},
+        {u"Division", &Form1::imgDivide, {&Form1::imgMult, &Form1::imgAdd, &Form1::imgMinus}},
+        {u"Multiplication", &Form1::imgMult, {&Form1::imgDivide, &Form1::imgAdd, &Form1::imgMinus}},
+    };
+
+    const QString choice = cboProblem->currentText();
+    for (const OperatorSign &sign : operatorSigns) {
+        if (choice == sign.problemType) {
+            (this->*sign.shown)->show();
+            for (QLabel *Form1::*hidden : sign.hidden)
+                (this->*hidden)->hide();
+            imgTest1->setEnabled(true);
+            return;
+        }
+    }
+    showMessage(this, QStringLiteral("Please select the type of problem you would like!!"));
+}
+
+void Form1::beginRun()
+{
+    cmdStart->setEnabled(false);
+    tmrFinish->start();
+    cmdCheck->setEnabled(true);
+    txtAnsw->setEnabled(true);
+    txtAnsw->setFocus();
+    cmdCheck->setDefault(true);
+    cmdStop->setEnabled(true);
+    lblLeft->setText(QStringLiteral("100"));
+    lblCorrect->setText(QStringLiteral("0"));
+    lblWrong->setText(QStringLiteral("0"));
+    lblSecond->setText(QStringLiteral("00"));
+    cboProblem->setEnabled(false);
+    cboTimer->setEnabled(false);
+    lblPercent->setText(QStringLiteral("100"));
+}
+
+void Form1::cmdStop_Click()
+{
+    cmdStart->setEnabled(true);
+    tmrFinish->stop();
+    cmdStop->setEnabled(false);
+    cboProblem->setEnabled(true);
+    cboTimer->setEnabled(true);
+    cmdStart->setFocus();
+    txtAnsw->setEnabled(false);
+    cmdCheck->setEnabled(false);
+}
+
+void Form1::cmdExit_Click()
+{
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void Form1::RandomNumber()
+{
+    m_random->reseed();
+    Num1 = operandFromDraw(m_random->next());
+    Num2 = operandFromDraw(m_random->next());
+}
+
+void Form1::ShowProblem()
+{
+    const QString problemType = cboProblem->currentText();
+    if (problemType == u"Subtraction" && Num1 < Num2)
+        std::swap(Num1, Num2);
+    // A division shows the product of the pair and one factor; the quotient, Num1, stays unseen.
+    const qint16 left = problemType == u"Division" ? static_cast<qint16>(Num1 * Num2) : Num1;
+    showOperand(lblNum1, IntegerText(left));
+    showOperand(lblNum2, IntegerText(Num2));
+}
+
+void Form1::cmdCheck_Click()
+{
+    if (lblLeft->text() == u"1")
+        finishRun();
+    if (!txtAnsw->text().isEmpty()) {
+        RandomNumber();
+        judgeAnswer();
+    }
+    // After a finish the box is disabled and cannot take the focus.
+    if (lblLeft->text() != u"0" && txtAnsw->isEnabled())
+        txtAnsw->setFocus();
+    txtAnsw->clear();
+    ShowProblem();
+    showPercentage();
+}
+
+void Form1::finishRun()
+{
+    tmrFinish->stop();
+    txtAnsw->setEnabled(false);
+    cmdStart->setEnabled(true);
+    cmdStop->setEnabled(false);
+    cmdCheck->setEnabled(false);
+    showMessage(this, QStringLiteral("Good Job! You finished all 100 Problems"));
+    cboProblem->setEnabled(true);
+    cboTimer->setEnabled(true);
+}
+
+void Form1::judgeAnswer()
+{
+    using OperandReader = std::optional<double> (*)(const QString &);
+    struct ProblemType
+    {
+        const char16_t *name;
+        OperandReader readOperand;
+        double (*expected)(double, double);
+    };
+    static constexpr ProblemType problemTypes[] = {
+        {u"Multiplication", readNumber, [](double a, double b) { return a * b; }},
+        {u"Division", readNumber, [](double a, double b) { return a / b; }},
+        {u"Addition", readLeadingNumber, [](double a, double b) { return a + b; }},
+        {u"Subtraction", readNumber, [](double a, double b) { return a - b; }},
+    };
+
+    for (const ProblemType &type : problemTypes) {
+        if (cboProblem->currentText() != type.name)
+            continue;
+        const std::optional<double> a = type.readOperand(lblNum1->text());
+        const std::optional<double> b = type.readOperand(lblNum2->text());
+        const std::optional<double> expected = a && b ? CheckedResult(type.expected(*a, *b)) : std::nullopt;
+        const std::optional<double> answer = ReadNumber(txtAnsw->text());
+        // An answer that does not read as a number is wrong like any other answer but the right one.
+        const bool correct = expected && answer && *answer == *expected;
+        stepCounter(correct ? lblCorrect : lblWrong, +1);
+        stepCounter(lblLeft, -1);
+    }
+}
+
+void Form1::showPercentage()
+{
+    const std::optional<double> left = ReadNumber(lblLeft->text());
+    const std::optional<double> correct = ReadNumber(lblCorrect->text());
+    if (!left || !correct)
+        return;
+    const std::optional<double> answered = CheckedResult(100 - *left);
+    if (!answered)
+        return;
+    // Before the first judged answer there is no percentage to compute; the label keeps its text.
+    const std::optional<double> ratio = CheckedResult(*correct / ReadLeadingNumber(NumberText(*answered)));
+    if (!ratio)
+        return;
+    // The ratio goes through its text of at most 15 digits before it becomes a percentage.
+    const std::optional<double> percent = CheckedResult(ReadLeadingNumber(NumberText(*ratio)) * 100);
+    if (!percent)
+        return;
+    if (const std::optional<qint16> rounded = RoundToInteger(*percent))
+        lblPercent->setText(IntegerText(*rounded));
+}
+
+void Form1::tmrFinish_Timer()
+{
+    const std::optional<qint16> seconds = ReadInteger(lblSecond->text());
+    if (!seconds)
+        return;
+    qint16 newSeconds = 59;
+    if (*seconds <= 0)
+        stepCounter(lblmin, -1);
+    else
+        newSeconds = static_cast<qint16>(*seconds - 1);
+    lblSecond->setText(IntegerText(newSeconds));
+    if (lblmin->text() == u"0" && newSeconds == 0)
+        timeUp();
+}
+
+void Form1::timeUp()
+{
+    // Stopped before the message: Qt goes on delivering ticks inside the message's event loop,
+    // and they would count the clock on below zero.
+    tmrFinish->stop();
+    showMessage(this, QStringLiteral("Time is Up!!"));
+    cmdCheck->setEnabled(false);
+    txtAnsw->setEnabled(false);
+    cmdStop->setEnabled(false);
+    cmdStart->setEnabled(true);
+}

@@ -1,0 +1,83 @@
+// The drill window: the learner picks a problem type and a time limit, answers up to 100 problems
+// against the clock and watches the score. Its state lives in its controls.
+#pragma once
+
+#include <memory>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class RandomSource;
+
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Without a random source of its own the window draws from the system clock.
+    explicit Form1(RandomSource *random = nullptr, QWidget *parent = nullptr);
+    ~Form1() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private Q_SLOTS:
+    void cmdStart_Click();
+    void cmdCheck_Click();
+    void cmdStop_Click();
+    void cmdExit_Click();
+    void tmrFinish_Timer();
+
+private:
+    void RandomNumber();
+    void ShowProblem();
+    void chooseTimeLimit();
+    void chooseProblemType();
+    void beginRun();
+    void finishRun();
+    void judgeAnswer();
+    void showPercentage();
+    void timeUp();
+
+    QPushButton *cmdStop = nullptr;
+    QPushButton *cmdCheck = nullptr;
+    QPushButton *cmdExit = nullptr;
+    QPushButton *cmdStart = nullptr;
+    QLineEdit *txtAnsw = nullptr;
+    QTimer *tmrFinish = nullptr;
+    QComboBox *cboTimer = nullptr;
+    QComboBox *cboProblem = nullptr;
+    QLabel *Label5 = nullptr;
+    QLabel *lblPercent = nullptr;
+    QLabel *Label = nullptr;
+    QLabel *imgTest1 = nullptr;
+    QLabel *imgtest2 = nullptr;
+    QLabel *lblLeft = nullptr;
+    QLabel *Label11 = nullptr;
+    QLabel *lblWrong = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *lblCorrect = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *lblSecond = nullptr;
+    QLabel *lblmin = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *imgDivide = nullptr;
+    QLabel *imgMult = nullptr;
+    QLabel *imgMinus = nullptr;
+    QLabel *imgAdd = nullptr;
+    QLabel *lblNum2 = nullptr;
+    QLabel *lblNum1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label1 = nullptr;
+
+    qint16 Num1 = 0;
+    qint16 Num2 = 0;
+
+    std::unique_ptr<RandomSource> m_ownRandom;
+    RandomSource *m_random = nullptr;
+};

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Draws the drill window's sign pictures and the program's icon into resources/.
+
+Each sign is a black figure of 3-pixel bars on a transparent ground, with its shadow in grey
+(128, 128, 128) one pixel to the right and one pixel down, under the black. The icon is a window
+seen in perspective: black outline, cyan title bar, white body and a grey shadow.
+
+Run it from anywhere; it rewrites the PNG files, which are committed.
+"""
+import pathlib
+import struct
+import zlib
+
+RESOURCES = pathlib.Path(__file__).resolve().parent.parent / "resources"
+
+TRANSPARENT = (0, 0, 0, 0)
+BLACK = (0, 0, 0, 255)
+GREY = (128, 128, 128, 255)
+WHITE = (255, 255, 255, 255)
+CYAN = (0, 255, 255, 255)
+
+
+def write_png(path, pixels):
+    height, width = len(pixels), len(pixels[0])
+    raw = b"".join(b"\x00" + bytes(c for pixel in row for c in pixel) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                     + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def sign(size, is_black):
+    """A sign from a predicate over (row, column), with its shadow drawn under it."""
+    pixels = [[TRANSPARENT] * size for _ in range(size)]
+    for row in range(size):
+        for column in range(size):
+            if is_black(row, column):
+                pixels[row][column] = BLACK
+            elif row > 0 and column > 0 and is_black(row - 1, column - 1):
+                pixels[row][column] = GREY
+    return pixels
+
+
+def within(value, first, last):
+    return first <= value <= last
+
+
+def signs_32():
+    span = lambda r, c: within(r, 1, 29) and within(c, 1, 29)
+    bar = lambda r, c: within(r, 14, 16) and within(c, 1, 29)
+    upright = lambda r, c: within(c, 14, 16) and within(r, 1, 29)
+    disc = lambda r, c, centre_row: (r - centre_row) ** 2 + (c - 15) ** 2 <= 3.5 ** 2
+    return {
+        "equals": lambda r, c: (within(r, 9, 11) or within(r, 19, 21)) and within(c, 1, 29),
+        "plus": lambda r, c: bar(r, c) or upright(r, c),
+        "minus": bar,
+        "times": lambda r, c: span(r, c) and (abs(r - c) <= 2 or abs(r + c - 30) <= 2),
+        "divide": lambda r, c: bar(r, c) or disc(r, c, 8) or disc(r, c, 22),
+    }
+
+
+def signs_16():
+    span = lambda r, c: within(r, 1, 14) and within(c, 1, 14)
+    bar = lambda r, c: within(r, 7, 8) and within(c, 1, 14)
+    upright = lambda r, c: within(c, 7, 8) and within(r, 1, 14)
+    dot = lambda r, c, centre_row: (r - centre_row) ** 2 + (c - 7.5) ** 2 <= 2.5
+    return {
+        "equals": lambda r, c: (within(r, 4, 5) or within(r, 10, 11)) and within(c, 1, 14),
+        "plus": lambda r, c: bar(r, c) or upright(r, c),
+        "minus": bar,
+        "times": lambda r, c: span(r, c) and (abs(r - c) <= 1 or abs(r + c - 15) <= 1),
+        "divide": lambda r, c: bar(r, c) or dot(r, c, 2.5) or dot(r, c, 12.5),
+    }
+
+
+def icon(size):
+    """The window in perspective, designed on a 32-unit square and scaled to the size."""
+    unit = size / 32
+    left, right = 3, 26
+
+    def edge(x, at_left, at_right):
+        return at_left + (x - left) * (at_right - at_left) / (right - left)
+
+    def shape(x, y):
+        """What lies at design point (x, y) of the window, or None outside it."""
+        if not left <= x <= right + 1:
+            return None
+        top, separator, bottom = edge(x, 4, 8), edge(x, 10, 13), edge(x, 28, 24)
+        if not top <= y <= bottom + 1:
+            return None
+        line = max(1.0, 1 / unit)
+        if x < left + line or x > right + 1 - line or y < top + line or y > bottom + 1 - line:
+            return BLACK
+        if separator <= y < separator + line:
+            return BLACK
+        return CYAN if y < separator else WHITE
+
+    shadow = 2
+    pixels = [[TRANSPARENT] * size for _ in range(size)]
+    for row in range(size):
+        for column in range(size):
+            x, y = (column + 0.5) / unit, (row + 0.5) / unit
+            colour = shape(x, y)
+            if colour is None and shape(x - shadow, y - shadow) is not None:
+                colour = GREY
+            pixels[row][column] = colour or TRANSPARENT
+    return pixels
+
+
+def main():
+    for size, signs in ((32, signs_32()), (16, signs_16())):
+        for name, is_black in signs.items():
+            write_png(RESOURCES / "signs" / f"{name}-{size}.png", sign(size, is_black))
+    for size in (16, 32, 48, 64, 128, 256):
+        write_png(RESOURCES / "icon" / f"vivaruv-{size}.png", icon(size))
+
+
+if __name__ == "__main__":
+    main()
