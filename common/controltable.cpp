@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
@@ -70,6 +71,11 @@ void setUp(QLabel *label, const ControlDesign &design)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(labelAlignment(design.settings));
     label->setWordWrap(design.settings & ControlSetting::WordWrap);
+    if (design.settings & ControlSetting::BlackText) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
 }
 
 template <class Widget> void place(QWidget *window, Widget *widget, const ControlDesign &design)

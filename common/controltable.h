@@ -24,6 +24,7 @@ enum : unsigned {
     Centred = 1 << 3,
     Sorted = 1 << 4,
     WordWrap = 1 << 5,
+    BlackText = 1 << 6,
 };
 } // namespace ControlSetting
 

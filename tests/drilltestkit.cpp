@@ -68,6 +68,16 @@ void choose(QComboBox *list, const QString &item)
         QTest::keyClick(list, Qt::Key_Down);
 }
 
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
@@ -152,7 +162,7 @@ void DrillWindow::start(
 
 void DrillWindow::answer(const QString &text)
 {
-    QTest::keyClicks(answerBox(), text);
+    typeText(answerBox(), text);
     pressKey(m_form, Qt::Key_Return);
 }
 

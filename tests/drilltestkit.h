@@ -2,6 +2,7 @@
 // reach and drive the controls as a user does.
 #pragma once
 
+#include "drill/form1.h"
 #include "drill/randomsource.h"
 
 #include <deque>
@@ -66,10 +67,13 @@ template <class Control> Control *control(const QWidget *window, const char *nam
 // Picks the item with the keyboard, as a user may: Home, then Down to it.
 void choose(QComboBox *list, const QString &item);
 
+// Types the text into the widget key by key; characters beyond ASCII come as text of an unknown key,
+// as from an input method.
+void typeText(QWidget *widget, const QString &text);
+
 // A key pressed and released on the window's own QWindow, so shortcuts and default buttons take part.
 void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-class Form1;
 class QLabel;
 class QLineEdit;
 class QPushButton;

@@ -1,13 +1,13 @@
-#include "drill/form1.h"
+#include "common/programicon.h"
+#include "title/frmabout.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    (new Form1)->show();
-    const int result = application.exec();
-    // Windows closed on the way out are deleted here rather than left to the process's end.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return result;
+    QApplication::setWindowIcon(programIcon());
+    (new frmAbout)->show();
+    return application.exec();
 }

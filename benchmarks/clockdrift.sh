@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Measures how well the drill's clock keeps time: a real run on the offscreen platform, to time-up.
+# Usage: benchmarks/clockdrift.sh ["Two Minutes" | ... | "Eight Minutes"]   (takes that long)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/build.sh" >/dev/null
+cmake --build "$root/build" --target clockdrift >/dev/null
+QT_QPA_PLATFORM=offscreen "$root/build/benchmarks/clockdrift" "${1:-Two Minutes}"

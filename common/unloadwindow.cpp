@@ -1,0 +1,11 @@
+#include "unloadwindow.h"
+
+#include <QWidget>
+
+void unloadWindow(QWidget *window)
+{
+    // Hidden rather than closed: closing the last visible window would end the program, and the
+    // window that takes its place may come only after this one has gone.
+    window->hide();
+    window->deleteLater();
+}

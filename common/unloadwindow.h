@@ -1,0 +1,7 @@
+// Unloading a window: it disappears at once and is destroyed with its controls once the event that
+// unloaded it has been handled.
+#pragma once
+
+class QWidget;
+
+void unloadWindow(QWidget *window);

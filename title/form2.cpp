@@ -1,0 +1,44 @@
+#include "form2.h"
+
+#include "common/controltable.h"
+#include "common/unloadwindow.h"
+#include "frmabout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent)
+{
+    using namespace ControlSetting;
+    using Kind = ControlKind;
+
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(pixelRect(this, 0, 0, 4080, 5250).size());
+
+    // clang-format off
+    buildControls(this, {
+        {&Label1,   "Label1",   Kind::Label,  "",                                        0,    0, 4095, 1095, 13.5,  WordWrap},
+        {&Label2,   "Label2",   Kind::Label,  "Derazara\n12 Example Lane\nSampletown 01234",
+                                                                                       120, 1200, 3855, 1335, 17.25, WordWrap | Centred},
+        {&Command1, "Command1", Kind::Button, "&Back",                                1440, 3840, 1215,  495, 13.5,  None},
+        {&Label3,   "Label3",   Kind::Label,  "If you find any bugs, please email me at derazara@example.org",
+                                                                                       600, 2640, 3015, 1095, 13.5,  WordWrap | Centred},
+        {&Label4,   "Label4",   Kind::Label,  "Thanks for downloading this program",  120, 4440, 3615,  735, 13.5,  WordWrap | Centred},
+    });
+    // clang-format on
+
+    // The only control that takes the focus, so Enter presses it.
+    Command1->setAutoDefault(true);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+}
+
+void Form2::Command1_Click()
+{
+    (new frmAbout)->show();
+    unloadWindow(this);
+}

@@ -1,0 +1,25 @@
+// The information window: where to send a donation, where to report a bug, and thanks.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class Form2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form2(QWidget *parent = nullptr);
+
+private Q_SLOTS:
+    void Command1_Click();
+
+private:
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+};

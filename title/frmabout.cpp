@@ -1,0 +1,69 @@
+#include "frmabout.h"
+
+#include "common/controltable.h"
+#include "common/unloadwindow.h"
+#include "drill/form1.h"
+#include "form2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent)
+{
+    using namespace ControlSetting;
+    using Kind = ControlKind;
+
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Vivaruv"));
+    // A fixed dialog with only a close button; as a tool window it gets no taskbar entry.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Qt lets no tool window end the program when it closes; this one is the program's only window.
+    setAttribute(Qt::WA_QuitOnClose);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(designFont(8.25));
+    // The client area has a fixed place on the screen, not one the system chooses.
+    const QRect client = pixelRect(this, 2340, 1935, 4740, 2220);
+    setGeometry(client.translated(screen()->geometry().topLeft()));
+    setFixedSize(client.size());
+
+    // clang-format off
+    buildControls(this, {
+        {&cmdOK,          "cmdOK",          Kind::Button, "OK",                       480, 1680, 1260, 345, WindowFont, None},
+        {&cmdSysInfo,     "cmdSysInfo",     Kind::Button, "&About",                  3000, 1680, 1245, 345, WindowFont, None},
+        {&lblDescription, "lblDescription", Kind::Label,  "Programmed by: Derazara ", 480, 1200, 3825, 375, 15,         BlackText},
+        {&lblTitle,       "lblTitle",       Kind::Label,  "Vivaruv",                  960,  120, 2925, 555, 24,         BlackText},
+        {&lblVersion,     "lblVersion",     Kind::Label,  "Version 1.2.4",           1680,  720, 1650, 360, 13.5,       None},
+    });
+    // clang-format on
+
+    cmdOK->setDefault(true);
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is also the cancel button: Esc presses it rather than rejecting the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOK->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmAbout::cmdOK_Click()
+{
+    unloadWindow(this);
+    (new Form1)->show();
+}
+
+void frmAbout::cmdSysInfo_Click()
+{
+    (new Form2)->show();
+    unloadWindow(this);
+}

@@ -1,0 +1,30 @@
+// The title window the program opens with: its name, version and credit, the way on to the drill
+// window and to the information window.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class frmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private Q_SLOTS:
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
+private:
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdSysInfo = nullptr;
+    QLabel *lblDescription = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+};
