@@ -3,6 +3,8 @@
 #include <limits>
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -31,6 +33,13 @@ QFont designFont(double points)
 }
 
 namespace {
+
+// A picture at its own size, drawn from its "@2x" version, which has twice the pixels, where the
+// screens have two device pixels to a pixel. QPixmap never looks for that version; QIcon does.
+QPixmap picture(const QString &path)
+{
+    return QIcon(path).pixmap(QImageReader(path).size());
+}
 
 Qt::Alignment labelAlignment(unsigned settings)
 {
@@ -64,7 +73,7 @@ void setUp(QLabel *label, const ControlDesign &design)
 {
     if (design.kind == ControlKind::Image) {
         if (*design.caption)
-            label->setPixmap(QPixmap(QString::fromUtf8(design.caption)));
+            label->setPixmap(picture(QString::fromUtf8(design.caption)));
         return;
     }
     label->setText(QString::fromUtf8(design.caption));

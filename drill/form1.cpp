@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessiblenames.h"
 #include "common/controltable.h"
 #include "common/conversions.h"
 #include "common/message.h"
@@ -7,6 +8,7 @@
 #include "randomsource.h"
 
 #include <array>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -67,6 +69,9 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(24));
     resize(pixelRect(this, 0, 0, 5385, 6420).size());
+    // Before the controls exist: while a screen reader listens, Qt makes a control's interface at the
+    // first change it reports, a label's text being set, and keeps it for the control's lifetime.
+    QAccessible::installFactory(drillAccessibleInterface);
 
     // clang-format off
     buildControls(this, {
@@ -107,6 +112,9 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         {&Label1,     "Label1",     Kind::Label,   "Problems", 600, 4440, 1575, 495, 18,        None},
     });
     // clang-format on
+
+    // The one control without a caption on screen to be named by.
+    txtAnsw->setAccessibleName(QStringLiteral("Answer"));
 
     tmrFinish->setInterval(1000);
     // A precise timer schedules each tick one interval after the last was due, so the clock does not drift.

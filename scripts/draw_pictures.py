@@ -45,21 +45,49 @@ def sign(size, is_black):
     return pixels
 
 
+def sign_at_scale(scale, in_figure):
+    """A sign of the 32-pixel design drawn with scale x scale pixels for each of its pixels.
+
+    in_figure tells whether a point (y, x) of the design, in its pixels and fractions of them,
+    lies in the black figure; the shadow is the figure moved one design pixel right and down.
+    Sampling at the centres of the drawn pixels gives the 32-pixel picture exactly at scale 1, and
+    at scale 2 a picture for screens with twice the pixels: the bars as thick, the round dots and
+    slanted strokes with finer steps.
+    """
+    size = 32 * scale
+    pixels = [[TRANSPARENT] * size for _ in range(size)]
+    for row in range(size):
+        for column in range(size):
+            y, x = (row + 0.5) / scale, (column + 0.5) / scale
+            if in_figure(y, x):
+                pixels[row][column] = BLACK
+            elif in_figure(y - 1, x - 1):
+                pixels[row][column] = GREY
+    return pixels
+
+
 def within(value, first, last):
     return first <= value <= last
 
 
+def between(value, first, end):
+    return first <= value < end
+
+
 def signs_32():
-    span = lambda r, c: within(r, 1, 29) and within(c, 1, 29)
-    bar = lambda r, c: within(r, 14, 16) and within(c, 1, 29)
-    upright = lambda r, c: within(c, 14, 16) and within(r, 1, 29)
-    disc = lambda r, c, centre_row: (r - centre_row) ** 2 + (c - 15) ** 2 <= 3.5 ** 2
+    """The signs as figures in the 32-pixel square: a bar covers its pixels from first to end."""
+    span = lambda y, x: between(y, 1, 30) and between(x, 1, 30)
+    bar = lambda y, x: between(y, 14, 17) and between(x, 1, 30)
+    upright = lambda y, x: between(x, 14, 17) and between(y, 1, 30)
+    # A slanted stroke is five pixels wide along each row, as the pixels of the small picture are.
+    stroke = lambda offset: between(offset, -2.5, 2.5)
+    disc = lambda y, x, centre_y: (y - centre_y) ** 2 + (x - 15.5) ** 2 <= 3.5 ** 2
     return {
-        "equals": lambda r, c: (within(r, 9, 11) or within(r, 19, 21)) and within(c, 1, 29),
-        "plus": lambda r, c: bar(r, c) or upright(r, c),
+        "equals": lambda y, x: (between(y, 9, 12) or between(y, 19, 22)) and between(x, 1, 30),
+        "plus": lambda y, x: bar(y, x) or upright(y, x),
         "minus": bar,
-        "times": lambda r, c: span(r, c) and (abs(r - c) <= 2 or abs(r + c - 30) <= 2),
-        "divide": lambda r, c: bar(r, c) or disc(r, c, 8) or disc(r, c, 22),
+        "times": lambda y, x: span(y, x) and (stroke(y - x) or stroke(y + x - 31)),
+        "divide": lambda y, x: bar(y, x) or disc(y, x, 8.5) or disc(y, x, 22.5),
     }
 
 
@@ -112,9 +140,12 @@ def icon(size):
 
 
 def main():
-    for size, signs in ((32, signs_32()), (16, signs_16())):
-        for name, is_black in signs.items():
-            write_png(RESOURCES / "signs" / f"{name}-{size}.png", sign(size, is_black))
+    for name, in_figure in signs_32().items():
+        write_png(RESOURCES / "signs" / f"{name}-32.png", sign_at_scale(1, in_figure))
+        # Qt takes the "@2x" picture on screens with two device pixels to each pixel.
+        write_png(RESOURCES / "signs" / f"{name}-32@2x.png", sign_at_scale(2, in_figure))
+    for name, is_black in signs_16().items():
+        write_png(RESOURCES / "signs" / f"{name}-16.png", sign(16, is_black))
     for size in (16, 32, 48, 64, 128, 256):
         write_png(RESOURCES / "icon" / f"vivaruv-{size}.png", icon(size))
 

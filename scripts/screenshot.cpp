@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,6 +31,14 @@ template <class Control> Control *control(QWidget *window, const char *name)
 void click(QWidget *window, const char *button)
 {
     QTest::mouseClick(control<QPushButton>(window, button), Qt::LeftButton);
+}
+
+// The answer to the multiplication the drill window shows, or that answer plus one.
+QString answer(QWidget *drill, bool right)
+{
+    const int product = control<QLabel>(drill, "lblNum1")->text().toInt()
+        * control<QLabel>(drill, "lblNum2")->text().toInt();
+    return QString::number(right ? product : product + 1);
 }
 
 void save(QWidget *window, const QString &folder, const QString &name)
@@ -65,11 +74,12 @@ int main(int argc, char *argv[])
     control<QComboBox>(drill, "cboProblem")->setCurrentText(QStringLiteral("Multiplication"));
     control<QComboBox>(drill, "cboTimer")->setCurrentText(QStringLiteral("Two Minutes"));
     click(drill, "cmdStart");
-    for (const char *answer : {"12", "7", "30"}) {
-        QTest::keyClicks(control<QLineEdit>(drill, "txtAnsw"), QString::fromLatin1(answer));
+    // A run as a learner goes: two right, one wrong, and the next answer typed.
+    for (const bool right : {true, true, false}) {
+        QTest::keyClicks(control<QLineEdit>(drill, "txtAnsw"), answer(drill, right));
         click(drill, "cmdCheck");
     }
-    QTest::keyClicks(control<QLineEdit>(drill, "txtAnsw"), QStringLiteral("42"));
+    QTest::keyClicks(control<QLineEdit>(drill, "txtAnsw"), answer(drill, true));
     save(drill, folder, QStringLiteral("drill-run"));
     return 0;
 }

@@ -2,5 +2,7 @@
 # Builds the program and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The tests run the desktop's validators over the installed desktop and metainfo files.
+"$root/scripts/install-deps.sh" desktop-file-utils appstream
 "$root/scripts/build.sh"
 ctest --test-dir "$root/build" --output-on-failure

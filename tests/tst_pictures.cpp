@@ -13,6 +13,8 @@ private Q_SLOTS:
     void signPixels();
     void everySignHasBothSizes_data();
     void everySignHasBothSizes();
+    void sharpSignsAreTheSameDesign_data();
+    void sharpSignsAreTheSameDesign();
     void programIconHasBothSizes();
 };
 
@@ -124,6 +126,37 @@ void TestPictures::everySignHasBothSizes()
         QVERIFY(blackPixels > 0);
         QVERIFY(greyPixels > 0);
     }
+}
+
+void TestPictures::sharpSignsAreTheSameDesign_data()
+{
+    everySignHasBothSizes_data();
+}
+
+void TestPictures::sharpSignsAreTheSameDesign()
+{
+    QFETCH(QString, sign);
+
+    const QImage plain(QStringLiteral(":/signs/%1-32.png").arg(sign));
+    const QImage sharp(QStringLiteral(":/signs/%1-32@2x.png").arg(sign));
+    QCOMPARE(sharp.size(), QSize(64, 64));
+    // Qt reads the ratio from the name and shows the picture at the plain one's size.
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(plain.size()));
+
+    // Drawn with twice the pixels, each pixel has the colour of the plain picture's pixel under it
+    // or under a neighbour: bars as thick and in the same places, only round and slanted edges finer.
+    const auto plainAround = [&plain](int row, int column, const QColor &colour) {
+        for (int r = qMax(row - 1, 0); r <= qMin(row + 1, 63); ++r)
+            for (int c = qMax(column - 1, 0); c <= qMin(column + 1, 63); ++c)
+                if (pixel(plain, r / 2, c / 2) == colour)
+                    return true;
+        return false;
+    };
+    for (int row = 0; row < 64; ++row)
+        for (int column = 0; column < 64; ++column)
+            QVERIFY2(plainAround(row, column, pixel(sharp, row, column)),
+                qPrintable(QStringLiteral("%1, %2").arg(row).arg(column)));
 }
 
 void TestPictures::programIconHasBothSizes()

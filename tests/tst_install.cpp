@@ -1,0 +1,267 @@
+// Installs the program into a temporary folder, as a package build does, and checks what lands
+// there: the files a desktop needs, named alike, and accepted by the desktop's own validators.
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void installsExactlyTheDesktopFiles();
+    void programIsExecutable();
+    void iconsHaveTheirSizes_data();
+    void iconsHaveTheirSizes();
+    void desktopFileStartsTheProgramWithItsIcon();
+    void metainfoDescribesTheProgram_data();
+    void metainfoDescribesTheProgram();
+    void validatorsAcceptTheFiles_data();
+    void validatorsAcceptTheFiles();
+
+private:
+    QString installed(const QString &path) const { return m_destdir.filePath(QStringLiteral("usr/") + path); }
+
+    QTemporaryDir m_destdir;
+};
+
+namespace {
+
+const QString appId = QStringLiteral(VIVARUV_APP_ID);
+const QList<int> iconSizes{16, 32, 48, 64, 128, 256};
+
+QString iconPath(int size)
+{
+    return QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
+}
+
+// The keys of a desktop file's [Desktop Entry] group.
+QMap<QString, QString> desktopEntry(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QMap<QString, QString> entry;
+    QString group;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'['))
+            group = line;
+        else if (group == u"[Desktop Entry]" && line.contains(u'='))
+            entry.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+    }
+    return entry;
+}
+
+// Every element of an XML file by its path from the root, "component/releases/release", with its
+// text, and its attributes as "component/releases/release@version"; of an element that occurs more
+// than once, the first.
+QMap<QString, QString> xmlElements(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QMap<QString, QString> elements;
+    QSet<QString> closed;
+    QStringList open;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            open << reader.name().toString();
+            const QString elementPath = open.join(u'/');
+            if (!closed.contains(elementPath)) {
+                for (const QXmlStreamAttribute &attribute : reader.attributes())
+                    elements.insert(
+                        elementPath + u'@' + attribute.name().toString(), attribute.value().toString());
+            }
+        } else if (reader.isCharacters()) {
+            // The text belongs to every element that is open around it.
+            for (qsizetype depth = 1; depth <= open.size(); ++depth) {
+                const QString elementPath = open.first(depth).join(u'/');
+                if (!closed.contains(elementPath))
+                    elements[elementPath] += reader.text().toString() + u' ';
+            }
+        } else if (reader.isEndElement()) {
+            closed.insert(open.join(u'/'));
+            open.removeLast();
+        }
+    }
+    if (reader.hasError())
+        elements.insert(QStringLiteral("<error>"), reader.errorString());
+    for (QString &text : elements)
+        text = text.simplified();
+    return elements;
+}
+
+} // namespace
+
+void TestInstall::initTestCase()
+{
+    QVERIFY(m_destdir.isValid());
+    QProcess install;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), m_destdir.path());
+    install.setProcessEnvironment(environment);
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(VIVARUV_CMAKE),
+        {QStringLiteral("--install"), QStringLiteral(VIVARUV_BUILD_DIR), QStringLiteral("--prefix"),
+            QStringLiteral("/usr")});
+    QVERIFY(install.waitForFinished(60000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+        install.readAll().constData());
+}
+
+void TestInstall::installsExactlyTheDesktopFiles()
+{
+    QStringList expected{
+        QStringLiteral("usr/bin/vivaruv"),
+        QStringLiteral("usr/share/applications/%1.desktop").arg(appId),
+        QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId),
+    };
+    for (const int size : iconSizes)
+        expected << QStringLiteral("usr/") + iconPath(size);
+
+    // Tests, benchmarks, libraries and headers stay in the build.
+    QStringList files;
+    QDirIterator it(m_destdir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(m_destdir.path()).relativeFilePath(it.next());
+    files.sort();
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void TestInstall::programIsExecutable()
+{
+    const QFileInfo program(installed(QStringLiteral("bin/vivaruv")));
+    QVERIFY(program.isExecutable());
+    QVERIFY(program.permissions().testFlag(QFile::ExeOther));
+}
+
+void TestInstall::iconsHaveTheirSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : iconSizes)
+        QTest::addRow("%dx%d", size, size) << size;
+}
+
+void TestInstall::iconsHaveTheirSizes()
+{
+    QFETCH(int, size);
+
+    const QImage icon(installed(iconPath(size)));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    // The sizes the windows show are the program's own pictures, not copies that could drift apart.
+    const QImage own(QStringLiteral(":/icon/vivaruv-%1.png").arg(size));
+    if (!own.isNull())
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), own.convertToFormat(QImage::Format_ARGB32));
+    else
+        QVERIFY(size > 32);
+}
+
+void TestInstall::desktopFileStartsTheProgramWithItsIcon()
+{
+    const QMap<QString, QString> entry
+        = desktopEntry(installed(QStringLiteral("share/applications/%1.desktop").arg(appId)));
+    QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
+    QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Vivaruv"));
+    const QString exec = entry.value(QStringLiteral("Exec"));
+    QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + exec)).isExecutable());
+    QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
+    QVERIFY(QFile::exists(installed(iconPath(48))));
+}
+
+void TestInstall::metainfoDescribesTheProgram_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("expected"); // empty: any text but none
+
+    const struct
+    {
+        const char *what, *element, *expected;
+    } rows[] = {
+        {"id is the desktop id", "component/id", VIVARUV_APP_ID},
+        {"desktop application", "component@type", "desktop-application"},
+        {"launched by its desktop file", "component/launchable", VIVARUV_APP_ID ".desktop"},
+        {"provides the program", "component/provides/binary", "vivaruv"},
+        {"name", "component/name", "Vivaruv"},
+        {"summary", "component/summary", ""},
+        {"description", "component/description", ""},
+        {"screenshot", "component/screenshots/screenshot/image", ""},
+        {"content rating", "component/content_rating@type", "oars-1.1"},
+        {"release of this version", "component/releases/release@version", VIVARUV_VERSION},
+        {"release date", "component/releases/release@date", ""},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.what) << QString::fromLatin1(row.element) << QString::fromLatin1(row.expected);
+}
+
+void TestInstall::metainfoDescribesTheProgram()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, expected);
+
+    const QMap<QString, QString> elements
+        = xmlElements(installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)));
+    QVERIFY2(
+        !elements.contains(QStringLiteral("<error>")), qPrintable(elements.value(QStringLiteral("<error>"))));
+    QVERIFY2(elements.contains(element), qPrintable(element));
+    if (expected.isEmpty())
+        QVERIFY(!elements.value(element).isEmpty());
+    else
+        QCOMPARE(elements.value(element), expected);
+}
+
+void TestInstall::validatorsAcceptTheFiles_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<QStringList>("command");
+
+    QTest::newRow("desktop-file-validate")
+        << "desktop-file-utils"
+        << QStringList{QStringLiteral("desktop-file-validate"),
+               installed(QStringLiteral("share/applications/%1.desktop").arg(appId))};
+    QTest::newRow("appstreamcli validate")
+        << "appstream"
+        << QStringList{QStringLiteral("appstreamcli"), QStringLiteral("validate"), QStringLiteral("--no-net"),
+               installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId))};
+    // The whole tree: the metainfo's desktop file must be installed beside it.
+    QTest::newRow("appstreamcli validate-tree")
+        << "appstream"
+        << QStringList{QStringLiteral("appstreamcli"), QStringLiteral("validate-tree"),
+               QStringLiteral("--no-net"), m_destdir.filePath(QStringLiteral("usr"))};
+}
+
+void TestInstall::validatorsAcceptTheFiles()
+{
+    QFETCH(QString, package);
+    QFETCH(QStringList, command);
+
+    const QString tool = QStandardPaths::findExecutable(command.first());
+    QVERIFY2(!tool.isEmpty(),
+        qPrintable(QStringLiteral("%1 is missing: apt-get install %2").arg(command.first(), package)));
+    QProcess validator;
+    validator.setProcessChannelMode(QProcess::MergedChannels);
+    validator.start(tool, command.mid(1));
+    QVERIFY(validator.waitForFinished(60000));
+    const QString output = QString::fromUtf8(validator.readAll());
+    QVERIFY2(validator.exitStatus() == QProcess::NormalExit && validator.exitCode() == 0, qPrintable(output));
+    // Hints and notes count too; only appstream's pedantic remarks ("P:") are let pass.
+    for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QString remark = line.trimmed();
+        const bool verdict = remark.startsWith(u'✔') || remark.endsWith(QStringLiteral(".metainfo.xml"));
+        QVERIFY2(verdict || remark.startsWith(QStringLiteral("P:")), qPrintable(output));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
