@@ -163,8 +163,12 @@ QString Monkey::run()
         if (m_failure.isEmpty() && !m_done && !programWindows().isEmpty())
             fail(QStringLiteral("the program ended with windows left"));
     }
+    // What a failure left open; deleting a window deletes the windows it owns, so each is looked up again.
+    QList<QPointer<QWidget>> left;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (!window->parentWidget())
+        left << window;
+    for (const QPointer<QWidget> &window : left)
+        if (window && !window->parentWidget())
             delete window;
     m_stopWatchdog = true;
     watchdog.join();
@@ -182,6 +186,7 @@ void Monkey::scheduleStep(int delay)
     // would not fire again while its last step is still running.
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, [this, timer] {
         timer->deleteLater();
         step();
@@ -207,30 +212,39 @@ void Monkey::step()
         scheduleStep(1);
         return;
     }
-    if (m_figures.actions >= m_target && atTopLevel() && openMessages().isEmpty()) {
-        finish();
-        return;
-    }
-    if (m_figures.actions > m_target + 10000) {
-        fail(QStringLiteral("the program never came back to its event loop"));
-        return;
-    }
-    // The next action comes while this one is still running, so that a message it opens is answered.
-    // Now and then the learner pauses, long enough for the program's own timers to fire.
-    scheduleStep(chance(0.01) ? 10 + pick(140) : 0);
+    // Between events a few actions follow each other in one step, as a timer cannot fire sooner than a
+    // millisecond after the last; inside a message's event loop every step is one action.
+    const int batch = atTopLevel() ? 8 : 1;
+    for (int i = 0; i < batch; ++i) {
+        if (m_figures.actions >= m_target && atTopLevel() && openMessages().isEmpty()) {
+            finish();
+            return;
+        }
+        if (m_figures.actions > m_target + 10000) {
+            fail(QStringLiteral("the program never came back to its event loop"));
+            return;
+        }
+        // The next action comes while this one is still running, so that a message it opens is answered.
+        // Now and then the learner pauses, long enough for the program's own timers to fire.
+        scheduleStep(chance(0.003) ? 10 + pick(140) : 0);
 
-    ++m_depth;
-    m_actionLoopLevels.append(loopLevel);
-    act();
-    ++m_figures.actions;
-    ++m_progress;
-    m_actionLoopLevels.removeLast();
-    --m_depth;
-    if (!m_failure.isEmpty())
-        return;
-    checkAlways();
-    if (atTopLevel() && openMessages().isEmpty())
+        ++m_depth;
+        m_actionLoopLevels.append(loopLevel);
+        act();
+        ++m_figures.actions;
+        ++m_progress;
+        m_actionLoopLevels.removeLast();
+        --m_depth;
+        if (!m_failure.isEmpty() || m_done)
+            return;
+        checkAlways();
+        if (!atTopLevel() || !openMessages().isEmpty())
+            return;
         checkBetweenEvents();
+        // A program that has ended gets its quit event before the next action.
+        if (shownProgramWindows().isEmpty())
+            return;
+    }
 }
 
 void Monkey::act()
@@ -344,7 +358,7 @@ void Monkey::actOnWindow(QWidget *window)
                 pressKey(window, Qt::Key_Escape);
             }},
         {0.4 * m_impatience, [&] { closeWindow(window); }},
-        {running ? 12.0 : 0.0,
+        {running ? 6.0 * m_impatience : 0.0,
             [&] {
                 const int times = chance(0.7) ? 1 : chance(0.6) ? 1 + pick(30) : 1 + pick(500);
                 tick(window, times);
@@ -413,7 +427,11 @@ void Monkey::pressAccessKey(QWidget *window)
 {
     // The access keys of every window, and some that belong to none.
     static constexpr char letters[] = "SCPXABQZ";
-    const int key = Qt::Key_A + (letters[pick(int(std::size(letters)) - 1)] - 'A');
+    char letter = letters[pick(int(std::size(letters)) - 1)];
+    // Stop and Exit end a run; a patient learner seldom presses them.
+    if ((letter == 'P' || letter == 'X') && !chance(m_impatience))
+        letter = 'Q';
+    const int key = Qt::Key_A + (letter - 'A');
     note(QStringLiteral("Alt+%1 on %2").arg(QChar(key), window->objectName()));
     pressKey(window, key, Qt::AltModifier);
 }
