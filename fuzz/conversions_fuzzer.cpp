@@ -112,7 +112,8 @@ void checkRoundToInteger(double value)
     if (rounded) {
         const double distance = std::abs(*rounded - value);
         require(distance <= 0.5, "RoundToInteger is within one half", doubleText(value));
-        require(distance < 0.5 || *rounded % 2 == 0, "RoundToInteger takes a half to even", doubleText(value));
+        require(
+            distance < 0.5 || *rounded % 2 == 0, "RoundToInteger takes a half to even", doubleText(value));
     } else {
         require(std::isnan(value) || value < -32768 || value > 32767,
             "RoundToInteger fails only outside -32768..32767", doubleText(value));
@@ -151,7 +152,8 @@ void checkPlainNumber(const QString &text)
         require(leading == *number, "ReadLeadingNumber agrees with ReadNumber", text);
         return;
     }
-    const bool nonZeroDigit = std::any_of(text.begin(), text.end(), [](QChar c) { return c > u'0' && c <= u'9'; });
+    const bool nonZeroDigit
+        = std::any_of(text.begin(), text.end(), [](QChar c) { return c > u'0' && c <= u'9'; });
     require(std::isinf(leading) || (leading == 0 && nonZeroDigit),
         "ReadNumber refuses a plain number only beyond a double's range", text);
 }

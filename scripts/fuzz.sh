@@ -12,7 +12,7 @@ build="$root/build-fuzz"
 "$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev cmake ninja-build qt6-base-dev
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DVIVARUV_FUZZ=ON -DBUILD_TESTING=OFF \
     >/dev/null
-cmake --build "$build" --target conversions_fuzzer
+cmake --build "$build" -j 2 --target conversions_fuzzer
 
 mkdir -p "$build/corpus" "$build/artifacts"
 log="$build/fuzz.log"

@@ -5,5 +5,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DVIVARUV_SANITIZE=ON
-cmake --build "$root/build-asan"
+cmake --build "$root/build-asan" -j 2
 ctest --test-dir "$root/build-asan" --output-on-failure

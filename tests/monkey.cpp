@@ -101,8 +101,7 @@ Monkey::Monkey(quint64 seed, qint64 actions)
     , m_seed(seed)
     , m_target(actions)
     , m_trace(qEnvironmentVariableIsSet("VIVARUV_MONKEY_TRACE"))
-{
-}
+{ }
 
 Monkey::~Monkey() = default;
 
@@ -141,7 +140,8 @@ QString Monkey::run()
             } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
                 const std::lock_guard<std::mutex> lock(m_lastActionMutex);
                 std::fprintf(stderr, "monkey: the program hangs after action %lld (%s), seed %llu\n",
-                    static_cast<long long>(progress), m_lastAction.c_str(), static_cast<unsigned long long>(m_seed));
+                    static_cast<long long>(progress), m_lastAction.c_str(),
+                    static_cast<unsigned long long>(m_seed));
                 std::abort();
             }
         }
@@ -350,7 +350,8 @@ void Monkey::actOnWindow(QWidget *window)
             [&] {
                 const bool back = chance(0.3);
                 note(QStringLiteral("%1 on %2").arg(back ? u"Shift+Tab" : u"Tab", window->objectName()));
-                pressKey(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                pressKey(
+                    window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
             }},
         {3,
             [&] {
@@ -395,8 +396,8 @@ void Monkey::pressButton(QWidget *window)
         note(QStringLiteral("finds no button to press on %1").arg(window->objectName()));
         return;
     }
-    double at = std::uniform_real_distribution<double>(0, std::accumulate(weights.begin(), weights.end(), 0.0))(
-        m_random);
+    double at = std::uniform_real_distribution<double>(
+        0, std::accumulate(weights.begin(), weights.end(), 0.0))(m_random);
     int chosen = 0;
     while (chosen + 1 < buttons.size() && at >= weights[chosen])
         at -= weights[chosen++];
@@ -445,11 +446,12 @@ void Monkey::chooseListItem(QWidget *window)
         return;
     }
     // Keys that move through the items without opening the list.
-    static constexpr int keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End,
-        Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_A, Qt::Key_D, Qt::Key_M, Qt::Key_S, Qt::Key_F, Qt::Key_T,
-        Qt::Key_E};
+    static constexpr int keys[]
+        = {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown,
+            Qt::Key_PageUp, Qt::Key_A, Qt::Key_D, Qt::Key_M, Qt::Key_S, Qt::Key_F, Qt::Key_T, Qt::Key_E};
     const int key = keys[pick(int(std::size(keys)))];
-    note(QStringLiteral("key %1 in %2").arg(QKeySequence(QKeyCombination(Qt::Key(key))).toString(), list->objectName()));
+    note(QStringLiteral("key %1 in %2")
+             .arg(QKeySequence(QKeyCombination(Qt::Key(key))).toString(), list->objectName()));
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key(key));
 }
@@ -494,7 +496,8 @@ void Monkey::editAnswer(QWidget *window)
         {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
         {Qt::Key_V, Qt::ControlModifier}};
     const auto &key = keys[pick(int(std::size(keys)))];
-    note(QStringLiteral("edits txtAnsw with %1").arg(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))).toString()));
+    note(QStringLiteral("edits txtAnsw with %1")
+             .arg(QKeySequence(QKeyCombination(key.modifiers, Qt::Key(key.key))).toString()));
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key(key.key), key.modifiers);
     m_figures.longestAnswer = std::max(m_figures.longestAnswer, int(box->text().size()));
@@ -551,8 +554,11 @@ QString Monkey::randomAnswer(QWidget *drill)
     static const QString localeNumbers[] = {QStringLiteral("12,0"), QStringLiteral("12.0"),
         QStringLiteral("1.234,5"), QStringLiteral("1,234.5"), QStringLiteral("1\u00a0234,5"),
         QStringLiteral("1\u202f234"), QStringLiteral("\u0661\u0662"), QStringLiteral("\u06f1\u06f2"),
-        QStringLiteral("\u0967\u0968"), QStringLiteral("\u0661\u0662\u066b\u0665"), QStringLiteral("\u2212" "5"),
-        QStringLiteral("1e1"), QStringLiteral("0x10"), QStringLiteral("\u00bd"), QStringLiteral("\uff11\uff12")};
+        QStringLiteral("\u0967\u0968"), QStringLiteral("\u0661\u0662\u066b\u0665"),
+        QStringLiteral("\u2212"
+                       "5"),
+        QStringLiteral("1e1"), QStringLiteral("0x10"), QStringLiteral("\u00bd"),
+        QStringLiteral("\uff11\uff12")};
     static const QString special[] = {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"),
         QStringLiteral("1e999"), QStringLiteral("-1e999"), QStringLiteral("1e-999"), QStringLiteral("-0"),
         QStringLiteral("32768"), QStringLiteral("-32769"), QStringLiteral("1.7976931348623157e308"),
@@ -614,7 +620,8 @@ void Monkey::checkAlways()
             bool whole = false;
             const int value = text(window, part).toInt(&whole);
             if (!whole || value < 0)
-                fail(QStringLiteral("the clock shows %1:%2").arg(text(window, "lblmin"), text(window, "lblSecond")));
+                fail(QStringLiteral("the clock shows %1:%2")
+                         .arg(text(window, "lblmin"), text(window, "lblSecond")));
         }
     }
 }

@@ -219,7 +219,8 @@ void TestConversions::numberTextOfEveryFiniteValueReadsBack_data()
 
     const double largest = std::numeric_limits<double>::max();
     QTest::newRow("two thirds") << 2.0 / 3 << "0.666666666666667";
-    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << "4.94065645841247e-324";
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << "4.94065645841247e-324";
     QTest::newRow("1e308") << 1e308 << "1e+308";
     QTest::newRow("last value that rounds down") << 1.79769313486231e308 << "1.79769313486231e+308";
     // Rounding to 15 digits would go past the largest double.

@@ -31,9 +31,12 @@ void dropPlatformChatter(QtMsgType type, const QMessageLogContext &context, cons
 // scripts/monkey.sh sets them for long runs.
 void TestMonkey::survivesRandomUserActions()
 {
-    const quint64 seed = qEnvironmentVariable("VIVARUV_MONKEY_SEED", QStringLiteral("20240612")).toULongLong();
-    const qint64 actions = qEnvironmentVariable("VIVARUV_MONKEY_ACTIONS", QStringLiteral("20000")).toLongLong();
-    qInfo("monkey: seed %llu, %lld actions", static_cast<unsigned long long>(seed), static_cast<long long>(actions));
+    const quint64 seed
+        = qEnvironmentVariable("VIVARUV_MONKEY_SEED", QStringLiteral("20240612")).toULongLong();
+    const qint64 actions
+        = qEnvironmentVariable("VIVARUV_MONKEY_ACTIONS", QStringLiteral("20000")).toLongLong();
+    qInfo("monkey: seed %llu, %lld actions", static_cast<unsigned long long>(seed),
+        static_cast<long long>(actions));
 
     qtTestHandler = qInstallMessageHandler(dropPlatformChatter);
     Monkey monkey(seed, actions);
@@ -42,7 +45,8 @@ void TestMonkey::survivesRandomUserActions()
     const QString failure = monkey.run();
     qInstallMessageHandler(qtTestHandler);
     const MonkeyFigures &figures = monkey.figures();
-    qInfo("monkey: %lld actions in %.1f s: %lld program starts, %lld runs begun, %lld finished, %lld timed out, "
+    qInfo("monkey: %lld actions in %.1f s: %lld program starts, %lld runs begun, %lld finished, %lld timed "
+          "out, "
           "%lld messages answered, %lld clock ticks, longest answer %d characters",
         static_cast<long long>(figures.actions), elapsed.elapsed() / 1000.0,
         static_cast<long long>(figures.programStarts), static_cast<long long>(figures.runsBegun),
