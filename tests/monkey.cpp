@@ -83,14 +83,18 @@ std::optional<int> percentText(const QString &text)
 }
 
 // Every character as a key of its own; characters beyond ASCII and controls come as the text of an
-// unknown key, as from an input method.
+// unknown key, as from an input method, a character beyond the first plane as both its halves.
 void typeKeys(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
             QTest::keyClick(widget, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
     }
 }
 
@@ -181,9 +185,9 @@ void Monkey::scheduleStep(int delay)
     if (m_stepPending)
         return;
     m_stepPending = true;
-    // A timer of its own for every step: a posted call would let steps follow each other within one pass
-    // over the posted events, and the event loop would never see that the program has quit; one timer
-    // would not fire again while its last step is still running.
+    // A timer of its own for every step. Steps queued as posted calls one after another kept exec() from
+    // returning after the program had quit; a single timer would not fire again while its last step is
+    // still running inside a message.
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);

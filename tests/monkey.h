@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <random>
+#include <string>
 
 class QMessageBox;
 class QWidget;
