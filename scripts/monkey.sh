@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 actions=${1:-1000000}
 seed=${2:-$(date +%s)}
 "$root/scripts/build.sh" >/dev/null
-mkdir -p "$root/build/tests/runtime"
+mkdir -p "$root/build/tests/runtime" && chmod 700 "$root/build/tests/runtime"
 echo "Monkey: $actions actions with seed $seed"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/build/tests/runtime" \
     VIVARUV_MONKEY_ACTIONS="$actions" VIVARUV_MONKEY_SEED="$seed" \
