@@ -9,6 +9,7 @@ seed=${2:-$(date +%s)}
 "$root/scripts/build.sh" >/dev/null
 mkdir -p "$root/build/tests/runtime" && chmod 700 "$root/build/tests/runtime"
 echo "Monkey: $actions actions with seed $seed"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/build/tests/runtime" \
+# QtTest would end the test function after five minutes; a long run may take an hour.
+QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$root/build/tests/runtime" \
     VIVARUV_MONKEY_ACTIONS="$actions" VIVARUV_MONKEY_SEED="$seed" \
     "$root/build/tests/tst_monkey" -maxwarnings 0 survivesRandomUserActions

@@ -237,6 +237,9 @@ void Monkey::step()
         act();
         ++m_figures.actions;
         ++m_progress;
+        if (m_figures.actions % 100000 == 0)
+            std::fprintf(stderr, "monkey: %lld actions survived, %lld program starts\n",
+                static_cast<long long>(m_figures.actions), static_cast<long long>(m_figures.programStarts));
         m_actionLoopLevels.removeLast();
         --m_depth;
         if (!m_failure.isEmpty() || m_done)
