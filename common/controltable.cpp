@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImageReader>
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QStringList>
 #include <QTimer>
 
@@ -50,9 +52,30 @@ Qt::Alignment labelAlignment(unsigned settings)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// Qt presses a button for its access key only 100 ms later, however the window has changed by then: the
+// button may have been disabled, or a message opened whose event loop delivers the press. Like a click
+// with the mouse, the access key presses its button at once.
+class ImmediateAccessKey : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+            return false;
+        auto *button = static_cast<QPushButton *>(watched);
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
 void setUp(QPushButton *button, const ControlDesign &design)
 {
     button->setText(QString::fromUtf8(design.caption));
+    button->installEventFilter(new ImmediateAccessKey(button));
 }
 
 void setUp(QLineEdit *box, const ControlDesign &design)

@@ -49,4 +49,5 @@ QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
 QFont designFont(double points);
 
 // Creates the controls as children of the window, in the order of the table, and stores each in its member.
+// A button's access key (the letter after "&" in its caption) presses it at once, as a click does.
 void buildControls(QWidget *window, std::initializer_list<ControlDesign> controls);

@@ -88,6 +88,11 @@ QString IntegerText(qint16 value)
 
 QString NumberText(double value)
 {
+    // Rounded to 15 digits the largest doubles would read 1.79769313486232e+308, beyond every double;
+    // they take the largest 15-digit text that still reads back instead.
+    constexpr double largestReadable = 1.79769313486231e308;
+    if (std::isfinite(value) && std::abs(value) > largestReadable)
+        value = std::copysign(largestReadable, value);
     return QString::number(value, 'g', 15);
 }
 

@@ -22,7 +22,7 @@ std::optional<qint16> ReadInteger(const QString &text, const QLocale &locale = Q
 QString IntegerText(qint16 value);
 
 // The shortest decimal text of at most 15 significant digits, with "." as the point in every
-// locale; whole values without a point.
+// locale; whole values without a point. Every finite value's text reads back as a number.
 QString NumberText(double value);
 
 // The nearest signed 16-bit integer, an exact half going to the even neighbour; nothing when the

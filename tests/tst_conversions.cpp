@@ -39,6 +39,8 @@ private Q_SLOTS:
     void numberText_data();
     void numberText();
     void numberTextIgnoresTheLocale();
+    void numberTextOfEveryFiniteValueReadsBack_data();
+    void numberTextOfEveryFiniteValueReadsBack();
     void roundToInteger_data();
     void roundToInteger();
     void checkedResult_data();
@@ -208,6 +210,35 @@ void TestConversions::numberTextIgnoresTheLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(NumberText(0.125), QStringLiteral("0.125"));
     QCOMPARE(NumberText(1234567), QStringLiteral("1234567"));
+}
+
+void TestConversions::numberTextOfEveryFiniteValueReadsBack_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    const double largest = std::numeric_limits<double>::max();
+    QTest::newRow("two thirds") << 2.0 / 3 << "0.666666666666667";
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << "4.94065645841247e-324";
+    QTest::newRow("1e308") << 1e308 << "1e+308";
+    QTest::newRow("last value that rounds down") << 1.79769313486231e308 << "1.79769313486231e+308";
+    // Rounding to 15 digits would go past the largest double.
+    QTest::newRow("largest double") << largest << "1.79769313486231e+308";
+    QTest::newRow("most negative double") << -largest << "-1.79769313486231e+308";
+    QTest::newRow("just below the largest") << std::nextafter(largest, 0.0) << "1.79769313486231e+308";
+}
+
+void TestConversions::numberTextOfEveryFiniteValueReadsBack()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    const QString text = NumberText(value);
+    QCOMPARE(text, expected);
+    const OptionalNumber readBack = ReadNumber(text, QLocale::c());
+    QVERIFY(readBack);
+    QCOMPARE(NumberText(*readBack), text);
 }
 
 void TestConversions::roundToInteger_data()

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestDrillWindow : public QObject
 {
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void enterOrSpacePressFocusedStart_data();
     void enterOrSpacePressFocusedStart();
     void accessKeysPressTheirButtons();
+    void accessKeyThenEnterStartsOneRun();
+    void accessKeyThenClickOpensOneMessageAtATime();
     void enterDuringRunPressesCheck();
     void enterPressesFocusedStop();
     void enterPressesNothingAfterRunEnded();
@@ -581,6 +584,54 @@ void TestDrillWindow::accessKeysPressTheirButtons()
     const int result = runUntilProgramEnds([&] { pressKey(drill.form(), Qt::Key_X, Qt::AltModifier); });
     QCOMPARE(result, 0);
     QVERIFY(!drill.exists());
+}
+
+void TestDrillWindow::accessKeyThenEnterStartsOneRun()
+{
+    DrillWindow drill;
+    choose(drill.list("cboProblem"), QStringLiteral("Multiplication"));
+    choose(drill.list("cboTimer"), QStringLiteral("Two Minutes"));
+    drill.random.queueOperands({3, 4, 7, 8});
+
+    // Quicker than 100 ms, as a learner may be.
+    pressKey(drill.form(), Qt::Key_S, Qt::AltModifier);
+    pressKey(drill.form(), Qt::Key_Return);
+    drill.answer(QStringLiteral("12"));
+    QTest::qWait(200);
+
+    // The answer still counts: no late press of the disabled Start began the run afresh.
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
+    QCOMPARE(drill.text("lblLeft"), QStringLiteral("99"));
+    QCOMPARE(drill.problem(), QStringLiteral("7 imgMult 8"));
+    QVERIFY(drill.timer()->isActive());
+}
+
+void TestDrillWindow::accessKeyThenClickOpensOneMessageAtATime()
+{
+    DrillWindow drill;
+    // The learner reads each message for a while before closing it.
+    MessageBoxWatcher watcher([] { QTest::qWait(150); });
+    // A message that opens on top of another is counted and closed, so the test cannot hang on it.
+    int mostOpen = 0;
+    QTimer stacked;
+    QObject::connect(&stacked, &QTimer::timeout, [&] {
+        int open = 0;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox *>(window) && window->isVisible();
+        mostOpen = std::max(mostOpen, open);
+        if (open > 1)
+            QApplication::activeModalWidget()->close();
+    });
+    stacked.start(5);
+
+    pressKey(drill.form(), Qt::Key_S, Qt::AltModifier);
+    QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+    QTest::qWait(300);
+
+    QCOMPARE(mostOpen, 1);
+    const QString timeMessage = QStringLiteral("How long do you want to have to do 100 problems");
+    const QString typeMessage = QStringLiteral("Please select the type of problem you would like!!");
+    QCOMPARE(watcher.texts(), (QStringList{timeMessage, typeMessage, timeMessage, typeMessage}));
 }
 
 void TestDrillWindow::enterDuringRunPressesCheck()

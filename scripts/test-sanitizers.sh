@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the program and every test with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/
+# and runs the tests there: any memory error, leak or undefined behaviour fails the test it happens in.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DVIVARUV_SANITIZE=ON
+cmake --build "$root/build-asan" -j 2
+ctest --test-dir "$root/build-asan" --output-on-failure
