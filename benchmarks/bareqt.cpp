@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QWidget window;
     QLabel label(QStringLiteral("Vivaruv"), &window);
+    // The size of the program's first window, so that both paint the same area.
+    window.resize(316, 148);
     window.show();
     return application.exec();
 }
