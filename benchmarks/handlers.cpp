@@ -1,6 +1,7 @@
-// How long the drill window's handlers take on the real window (offscreen): Start to the first
-// problem, a typed answer and Check to the next problem, one tick of the clock. Each iteration is
-// timed on its own, and the median and 99th percentile are reported as counters.
+// How long the drill window takes on the real window (offscreen) from a press to what it shows:
+// Start to the first problem, a typed answer and Check to the next problem, one tick of the clock.
+// Each step is timed from the press until the window has repainted; the median and 99th percentile
+// of the steps are reported as counters.
 #include "drill/form1.h"
 
 #include <algorithm>
@@ -44,7 +45,8 @@ void reportPercentiles(benchmark::State &state, std::vector<double> &microsecond
     state.counters["max_us"] = microseconds.back();
 }
 
-// Runs one timed step per iteration; the untimed step before it sets the window up for the next.
+// Runs one timed step per iteration, with the repaint it causes; the untimed step before it sets the
+// window up for the next.
 template <class Prepare, class Step> void timeSteps(benchmark::State &state, Prepare prepare, Step step)
 {
     std::vector<double> microseconds;
@@ -53,11 +55,10 @@ template <class Prepare, class Step> void timeSteps(benchmark::State &state, Pre
         prepare();
         clock.start();
         step();
+        QCoreApplication::processEvents();
         const double elapsed = clock.nsecsElapsed() / 1000.0;
         state.SetIterationTime(elapsed / 1e6);
         microseconds.push_back(elapsed);
-        // Let the window repaint between steps, as it would between a user's key presses.
-        QCoreApplication::processEvents();
     }
     reportPercentiles(state, microseconds);
 }
