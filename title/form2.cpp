@@ -1,9 +1,11 @@
 #include "form2.h"
 
 #include "common/controltable.h"
+#include "common/programicon.h"
 #include "common/unloadwindow.h"
 #include "frmabout.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,6 +17,7 @@ Form2::Form2(QWidget *parent)
 
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
+    setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     resize(pixelRect(this, 0, 0, 4080, 5250).size());
 

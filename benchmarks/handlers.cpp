@@ -1,0 +1,135 @@
+// How long the drill window takes on the real window (offscreen) from a press to what it shows:
+// Start to the first problem, a typed answer and Check to the next problem, one tick of the clock.
+// Each step is timed from the press until the window has repainted; the median and 99th percentile
+// of the steps are reported as counters.
+#include "drill/form1.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <vector>
+
+namespace {
+
+template <class Control> Control *control(QWidget *window, const char *name)
+{
+    return window->findChild<Control *>(QString::fromLatin1(name));
+}
+
+// A shown drill window with its choices made.
+std::unique_ptr<Form1> readyWindow()
+{
+    auto window = std::make_unique<Form1>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window.get());
+    control<QComboBox>(window.get(), "cboProblem")->setCurrentText(QStringLiteral("Multiplication"));
+    control<QComboBox>(window.get(), "cboTimer")->setCurrentText(QStringLiteral("Eight Minutes"));
+    return window;
+}
+
+void reportPercentiles(benchmark::State &state, std::vector<double> &microseconds)
+{
+    std::sort(microseconds.begin(), microseconds.end());
+    const auto at = [&](double fraction) {
+        return microseconds[std::min(microseconds.size() - 1, std::size_t(fraction * microseconds.size()))];
+    };
+    state.counters["median_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = microseconds.back();
+}
+
+// Runs one timed step per iteration, with the repaint it causes; the untimed step before it sets the
+// window up for the next.
+template <class Prepare, class Step> void timeSteps(benchmark::State &state, Prepare prepare, Step step)
+{
+    std::vector<double> microseconds;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        prepare();
+        clock.start();
+        step();
+        QCoreApplication::processEvents();
+        const double elapsed = clock.nsecsElapsed() / 1000.0;
+        state.SetIterationTime(elapsed / 1e6);
+        microseconds.push_back(elapsed);
+    }
+    reportPercentiles(state, microseconds);
+}
+
+void startToFirstProblem(benchmark::State &state)
+{
+    const auto window = readyWindow();
+    auto *start = control<QPushButton>(window.get(), "cmdStart");
+    auto *stop = control<QPushButton>(window.get(), "cmdStop");
+    timeSteps(
+        state,
+        [&] {
+            if (stop->isEnabled())
+                stop->click();
+        },
+        [&] { start->click(); });
+}
+
+void checkToNextProblem(benchmark::State &state)
+{
+    const auto window = readyWindow();
+    auto *start = control<QPushButton>(window.get(), "cmdStart");
+    auto *stop = control<QPushButton>(window.get(), "cmdStop");
+    auto *answer = control<QLineEdit>(window.get(), "txtAnsw");
+    auto *check = control<QPushButton>(window.get(), "cmdCheck");
+    start->click();
+    int answered = 0;
+    timeSteps(
+        state,
+        [&] {
+            // A new run before the hundredth answer, whose message would wait for a user.
+            if (++answered % 90 == 0) {
+                stop->click();
+                start->click();
+            }
+            answer->setText(QStringLiteral("42"));
+        },
+        [&] { check->click(); });
+}
+
+void oneTick(benchmark::State &state)
+{
+    const auto window = readyWindow();
+    auto *start = control<QPushButton>(window.get(), "cmdStart");
+    auto *stop = control<QPushButton>(window.get(), "cmdStop");
+    start->click();
+    int ticks = 0;
+    timeSteps(
+        state,
+        [&] {
+            // A new run before the clock runs out, whose message would wait for a user.
+            if (++ticks % 400 == 0) {
+                stop->click();
+                start->click();
+            }
+        },
+        [&] { QMetaObject::invokeMethod(window.get(), "tmrFinish_Timer", Qt::DirectConnection); });
+}
+
+} // namespace
+
+BENCHMARK(startToFirstProblem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(checkToNextProblem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(oneTick)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
