@@ -5,7 +5,7 @@ set -euo pipefail
 if [ $# -gt 0 ]; then
     packages=("$@")
 else
-    packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2)
+    packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2 libbenchmark-dev)
 fi
 
 missing=()
