@@ -79,8 +79,11 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     FixedRandom random;
-    measure(new frmAbout);
-    measure(new Form2);
-    measure(new Form1(&random));
+    frmAbout title;
+    measure(&title);
+    Form2 information;
+    measure(&information);
+    Form1 drill(&random);
+    measure(&drill);
     return 0;
 }
