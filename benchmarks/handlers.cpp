@@ -34,6 +34,13 @@ std::unique_ptr<Form1> readyWindow()
     return window;
 }
 
+// Stops the run and starts another, before a message that would wait for a user can open.
+void restartRun(QWidget *window)
+{
+    control<QPushButton>(window, "cmdStop")->click();
+    control<QPushButton>(window, "cmdStart")->click();
+}
+
 void reportPercentiles(benchmark::State &state, std::vector<double> &microseconds)
 {
     std::sort(microseconds.begin(), microseconds.end());
@@ -80,20 +87,16 @@ void startToFirstProblem(benchmark::State &state)
 void checkToNextProblem(benchmark::State &state)
 {
     const auto window = readyWindow();
-    auto *start = control<QPushButton>(window.get(), "cmdStart");
-    auto *stop = control<QPushButton>(window.get(), "cmdStop");
     auto *answer = control<QLineEdit>(window.get(), "txtAnsw");
     auto *check = control<QPushButton>(window.get(), "cmdCheck");
-    start->click();
+    control<QPushButton>(window.get(), "cmdStart")->click();
     int answered = 0;
     timeSteps(
         state,
         [&] {
-            // A new run before the hundredth answer, whose message would wait for a user.
-            if (++answered % 90 == 0) {
-                stop->click();
-                start->click();
-            }
+            // Well before the hundredth answer.
+            if (++answered % 90 == 0)
+                restartRun(window.get());
             answer->setText(QStringLiteral("42"));
         },
         [&] { check->click(); });
@@ -102,18 +105,14 @@ void checkToNextProblem(benchmark::State &state)
 void oneTick(benchmark::State &state)
 {
     const auto window = readyWindow();
-    auto *start = control<QPushButton>(window.get(), "cmdStart");
-    auto *stop = control<QPushButton>(window.get(), "cmdStop");
-    start->click();
+    control<QPushButton>(window.get(), "cmdStart")->click();
     int ticks = 0;
     timeSteps(
         state,
         [&] {
-            // A new run before the clock runs out, whose message would wait for a user.
-            if (++ticks % 400 == 0) {
-                stop->click();
-                start->click();
-            }
+            // Well before the clock of an eight-minute run runs out.
+            if (++ticks % 400 == 0)
+                restartRun(window.get());
         },
         [&] { QMetaObject::invokeMethod(window.get(), "tmrFinish_Timer", Qt::DirectConnection); });
 }
