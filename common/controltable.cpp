@@ -1,11 +1,13 @@
 #include "controltable.h"
 
 #include <limits>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -72,6 +74,52 @@ protected:
     }
 };
 
+// Alt with a key is a command. A key that presses no button would otherwise be typed into the text
+// box that has the focus, letter and all.
+class NoTextWithAlt : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty();
+    }
+};
+
+// A list opened while nothing is chosen has its first item current, but not highlighted, so Down
+// would highlight the second. Down there highlights the first, as it chooses the first item of the
+// closed list.
+class DownStartsAtFirstItem : public QObject
+{
+public:
+    explicit DownStartsAtFirstItem(QComboBox *list)
+        : QObject(list)
+        , m_list(list)
+    { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QAbstractItemView *items = m_list->view();
+        if (key->key() != Qt::Key_Down || key->modifiers() != Qt::NoModifier
+            || items->selectionModel()->hasSelection())
+            return false;
+        items->setCurrentIndex(m_list->model()->index(0, m_list->modelColumn(), m_list->rootModelIndex()));
+        return true;
+    }
+
+private:
+    QComboBox *m_list;
+};
+
 void setUp(QPushButton *button, const ControlDesign &design)
 {
     button->setText(QString::fromUtf8(design.caption));
@@ -82,6 +130,7 @@ void setUp(QLineEdit *box, const ControlDesign &design)
 {
     box->setText(QString::fromUtf8(design.caption));
     box->setMaxLength(std::numeric_limits<int>::max());
+    box->installEventFilter(new NoTextWithAlt(box));
 }
 
 void setUp(QComboBox *list, const ControlDesign &design)
@@ -90,6 +139,7 @@ void setUp(QComboBox *list, const ControlDesign &design)
     if (design.settings & ControlSetting::Sorted)
         list->model()->sort(0);
     list->setCurrentIndex(-1);
+    list->view()->installEventFilter(new DownStartsAtFirstItem(list));
 }
 
 void setUp(QLabel *label, const ControlDesign &design)

@@ -73,13 +73,18 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     // first change it reports, a label's text being set, and keeps it for the control's lifetime.
     QAccessible::installFactory(drillAccessibleInterface);
 
+    // The answer box was drawn for a 30-point bitmap face whose digits are narrower than any outline
+    // face's at that size. 22 points is the largest size of ours at which an answer of three digits
+    // and the cursor after it fit inside the box, so "100" shows whole.
+    constexpr double AnswerFont = 22;
+
     // clang-format off
     buildControls(this, {
         {&cmdStop,    "cmdStop",    Kind::Button,  "Sto&p",  1800, 5640, 1455, 615, WindowFont, Disabled},
         {&cmdCheck,   "cmdCheck",   Kind::Button,  "&Check", 3960,  360, 1335, 615, 18,         Disabled},
         {&cmdExit,    "cmdExit",    Kind::Button,  "E&xit",  3480, 5640, 1695, 615, WindowFont, None},
         {&cmdStart,   "cmdStart",   Kind::Button,  "&Start",  120, 5640, 1455, 615, WindowFont, None},
-        {&txtAnsw,    "txtAnsw",    Kind::TextBox, "",       3000,  360,  855, 675, 30,         Disabled},
+        {&txtAnsw,    "txtAnsw",    Kind::TextBox, "",       3000,  360,  855, 675, AnswerFont, Disabled},
         {&tmrFinish,  "tmrFinish",  Kind::Timer,   "",          0,    0,    0,   0, WindowFont, Disabled},
         {&cboTimer,   "cboTimer",   Kind::List,
             "Two Minutes|Three Minutes|Four Minutes|Five Minutes|Six Minutes|Seven Minutes|Eight Minutes",
@@ -152,6 +157,31 @@ void Form1::keyPressEvent(QKeyEvent *event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    QWidget *focused = focusWidget();
+    if (!focused || focused == this || focused->isEnabled())
+        return QWidget::focusNextPrevChild(next);
+    // Qt asks for the next control when the one that has the focus is disabled, and the handlers
+    // disable the focused button or answer box in the middle of their steps. The focus goes to no other
+    // control on the way: it is cleared, the handler may give it to a control, and once the handler
+    // has returned a focus still given to nobody stays with the window itself. There Enter and Space
+    // press nothing, activating the window again gives the focus to no control, and Tab enters the tab
+    // order as usual.
+    if (!isActiveWindow()) {
+        setFocus();
+        return true;
+    }
+    QMetaObject::invokeMethod(this, &Form1::keepFocusInWindow, Qt::QueuedConnection);
+    return false;
+}
+
+void Form1::keepFocusInWindow()
+{
+    if (!focusWidget())
+        setFocus();
 }
 
 void Form1::cmdStart_Click()

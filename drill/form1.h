@@ -23,6 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private Q_SLOTS:
     void cmdStart_Click();
@@ -41,6 +42,7 @@ private:
     void judgeAnswer();
     void showPercentage();
     void timeUp();
+    void keepFocusInWindow();
 
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdCheck = nullptr;

@@ -201,7 +201,7 @@ void TestDrillWindow::fontsFitTheirBoxes_data()
         {"lblNum1", 30},
         {"Label2", 18},
         {"Label1", 18},
-        {"txtAnsw", 30},
+        {"txtAnsw", 22},
         {"cboTimer", 8.25},
         {"cboProblem", 8.25},
     };
