@@ -6,4 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DVIVARUV_SANITIZE=ON
 cmake --build "$root/build-asan" -j 2
-ctest --test-dir "$root/build-asan" --output-on-failure
+# The real-display suite drives the program of the plain build and runs in scripts/test.sh.
+ctest --test-dir "$root/build-asan" --output-on-failure --label-exclude desktop
