@@ -1,0 +1,63 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+// The locale that messages are shown in, as the C library takes it from the environment.
+QByteArray messagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QByteArrayLiteral("C");
+}
+
+bool speaksEnglishOnly(const QString &language)
+{
+    const QLocale locale(language);
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+} // namespace
+
+QStringList userLanguages()
+{
+    // As with gettext, a list of languages counts only where the messages are in a real locale: one
+    // who sets LC_ALL=C asks for the program's own texts.
+    const QByteArray messages = messagesLocale();
+    if (messages == "C" || messages.startsWith("C.") || messages == "POSIX")
+        return {QStringLiteral("C")};
+    return QLocale::system().uiLanguages();
+}
+
+Translations::Translations(const QStringList &languages)
+{
+    for (const QString &language : languages) {
+        // English is the language the program is written in: nothing to load, and no later
+        // language the user ranks below it.
+        if (speaksEnglishOnly(language))
+            return;
+        // "de-AT" finds vivaruv_de; "pt-BR" finds vivaruv_pt_BR.
+        const QString name = QString(language).replace(u'-', u'_');
+        if (!m_program.load(QStringLiteral("vivaruv_") + name, QStringLiteral(":/i18n")))
+            continue;
+        m_language = m_program.language();
+        // Qt's own texts, the OK button and the answer box's menu, in the same language.
+        if (m_qt.load(
+                QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qt);
+        QCoreApplication::installTranslator(&m_program);
+        return;
+    }
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&m_program);
+    QCoreApplication::removeTranslator(&m_qt);
+}
