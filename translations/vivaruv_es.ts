@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Corregir</translation>
+        <translation>&amp;Listo</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Empezar</translation>
+        <translation>¡&amp;Ya!</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -68,7 +68,7 @@
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Plazo </translation>
+        <translation>Reloj </translation>
     </message>
     <message>
         <source>Problems</source>

@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Départ</translation>
+        <translation>&amp;Jouer</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -68,7 +68,7 @@
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Durée </translation>
+        <translation>Délai </translation>
     </message>
     <message>
         <source>Problems</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Merci d'avoir téléchargé ce programme</translation>
+        <translation>Merci d&apos;avoir téléchargé ce programme</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,11 @@
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;Ferma</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Verifica</translation>
+        <translation>&amp;Fatto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Version 1.2.4</source>
-        <translation>Versione 1.2.4</translation>
+        <translation>Vers. 1.2.4</translation>
     </message>
 </context>
 </TS>

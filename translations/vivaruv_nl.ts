@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Nakijken</translation>
+        <translation>&amp;Klaar</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

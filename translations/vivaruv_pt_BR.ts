@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Conferir</translation>
+        <translation>Pr&amp;onto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -68,7 +68,7 @@
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Prazo </translation>
+        <translation>Min. </translation>
     </message>
     <message>
         <source>Problems</source>

@@ -34,15 +34,15 @@
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Проверить</translation>
+        <translation>&amp;Ввод</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Выход</translation>
+        <translation>Вы&amp;ход</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Старт</translation>
+        <translation>&amp;Пуск</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Ошибки:</translation>
+        <translation>Не так:</translation>
     </message>
     <message>
         <source>Correct:</source>
