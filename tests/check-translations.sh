@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that every translation is complete and up to date with the code: lupdate finds no new or
-# vanished texts, no entry is unfinished, and lrelease compiles every text.
+# vanished texts, no entry is unfinished, lrelease compiles every text, and the desktop file and the
+# metainfo speak every language the program does.
 # Usage: check-translations.sh lupdate lrelease source-folder
 set -euo pipefail
 lupdate=$1 lrelease=$2 root=$3
@@ -25,5 +26,19 @@ for ts in "$work"/*.ts; do
         echo "$name: lrelease left texts out" >&2
         status=1
     fi
+    language=${name#vivaruv_}
+    language=${language%.ts}
+    for key in Name GenericName Comment Keywords; do
+        if ! grep -q "^$key\[$language\]=" "$root"/desktop/*.desktop; then
+            echo "the desktop file has no $key[$language]" >&2
+            status=1
+        fi
+    done
+    for element in summary p li; do
+        if ! grep -q "<$element xml:lang=\"$language\">" "$root"/desktop/*.metainfo.xml; then
+            echo "the metainfo has no $element in $language" >&2
+            status=1
+        fi
+    done
 done
 exit $status

@@ -150,7 +150,7 @@
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Нашёл ошибку? Напиши мне: derazara@example.org</translation>
+        <translation>Есть ошибка? Напиши мне: derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
