@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -46,7 +47,8 @@ Translations::Translations(const QStringList &languages)
         const QString name = QString(language).replace(u'-', u'_');
         if (!m_program.load(QStringLiteral("vivaruv_") + name, QStringLiteral(":/i18n")))
             continue;
-        m_language = m_program.language();
+        // The language of the file found: "de" for "de-AT".
+        m_language = QFileInfo(m_program.filePath()).completeBaseName().section(u'_', 1);
         // Qt's own texts, the OK button and the answer box's menu, in the same language.
         if (m_qt.load(
                 QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

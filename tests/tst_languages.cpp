@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -26,6 +27,7 @@ class TestLanguages : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
 
     void languageChosen_data();
@@ -48,8 +50,14 @@ private Q_SLOTS:
 
 namespace {
 
-const QStringList translatedLanguages{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-    QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt_BR"), QStringLiteral("ru")};
+// Every language the program has a translation for, as its resources hold them: "de", "pt_BR".
+QStringList translatedLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("vivaruv_*.qm")}))
+        languages << file.mid(8).chopped(3);
+    return languages;
+}
 
 // The problem types and time limits by their place in the lists' own order.
 enum ProblemType { Addition, Division, Multiplication, Subtraction };
@@ -136,11 +144,18 @@ QChar accessKey(const QString &caption)
 void addLanguageRows()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : translatedLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
 } // namespace
+
+void TestLanguages::initTestCase()
+{
+    // A language added later is tested like these without further ado.
+    for (const char *language : {"de", "es", "fr", "it", "nl", "pt_BR", "ru"})
+        QVERIFY2(translatedLanguages().contains(QString::fromLatin1(language)), language);
+}
 
 void TestLanguages::cleanup()
 {
@@ -466,7 +481,7 @@ void TestLanguages::wholeRun_data()
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
     QTest::addColumn<QString>("shown");
-    for (const QString &language : translatedLanguages) {
+    for (const QString &language : translatedLanguages()) {
         const auto row = [&language](const char *type) -> QTestData & {
             return QTest::addRow("%s %s", qPrintable(language), type) << language;
         };
