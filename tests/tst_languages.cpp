@@ -355,6 +355,7 @@ void TestLanguages::sortedListFollowsCollation()
 void TestLanguages::textsFitTheirControls_data()
 {
     addLanguageRows();
+    QTest::newRow("en") << QStringLiteral("en");
 }
 
 void TestLanguages::textsFitTheirControls()
