@@ -46,6 +46,8 @@ private Q_SLOTS:
     void wholeRun();
     void messagesInTheLanguage_data();
     void messagesInTheLanguage();
+    void accessKeysPressTheirButtons_data();
+    void accessKeysPressTheirButtons();
 };
 
 namespace {
@@ -573,6 +575,39 @@ void TestLanguages::messagesInTheLanguage()
     QCOMPARE(okButtons.size(), 3);
     for (const QString &button : okButtons)
         QCOMPARE(button, ok);
+}
+
+void TestLanguages::accessKeysPressTheirButtons_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::accessKeysPressTheirButtons()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+
+    // Alt and the underlined letter of the translated caption, as a keyboard of the language types it.
+    const auto pressAccessKey = [](QWidget *window, const QPushButton *button) {
+        const QChar key = accessKey(button->text());
+        QVERIFY2(!key.isNull(), qPrintable(button->text()));
+        // A letter beyond ASCII comes with its text, as from a keyboard of its language.
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(key.toUpper().unicode()),
+            QString(key), Qt::AltModifier);
+    };
+
+    DrillWindow drill;
+    chooseItem(drill.list("cboProblem"), Addition);
+    chooseItem(drill.list("cboTimer"), 0);
+    pressAccessKey(drill.form(), drill.button("cmdStart"));
+    QVERIFY(drill.timer()->isActive());
+    pressAccessKey(drill.form(), drill.button("cmdStop"));
+    QVERIFY(!drill.timer()->isActive());
+    pressAccessKey(drill.form(), drill.button("cmdStart"));
+    drill.answerBox()->setText(QStringLiteral("12"));
+    pressAccessKey(drill.form(), drill.button("cmdCheck"));
+    QCOMPARE(drill.text("lblLeft"), QStringLiteral("99"));
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestLanguages)
