@@ -18,10 +18,11 @@ QByteArray messagesLocale()
     return QByteArrayLiteral("C");
 }
 
-bool speaksEnglishOnly(const QString &language)
+// English is what the program is written in, and the C locale's language. A name Qt does not know
+// is neither: QLocale would take it for the C locale.
+bool isEnglish(const QString &language)
 {
-    const QLocale locale(language);
-    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+    return language == u"C" || language == u"POSIX" || QLocale(language).language() == QLocale::English;
 }
 
 } // namespace
@@ -41,7 +42,7 @@ Translations::Translations(const QStringList &languages)
     for (const QString &language : languages) {
         // English is the language the program is written in: nothing to load, and no later
         // language the user ranks below it.
-        if (speaksEnglishOnly(language))
+        if (isEnglish(language))
             return;
         // "de-AT" finds vivaruv_de; "pt-BR" finds vivaruv_pt_BR.
         const QString name = QString(language).replace(u'-', u'_');

@@ -188,6 +188,8 @@ void TestLanguages::languageChosen_data()
     QTest::newRow("the C locale") << QStringList{"C"} << english << "&Undo";
     QTest::newRow("no translation at all") << QStringList{"ja-JP", "pt-PT"} << english << "&Undo";
     QTest::newRow("no languages") << QStringList{} << english << "&Undo";
+    QTest::newRow("a name Qt does not know is passed over") << QStringList{"xx", "de-DE"} << "de"
+                                                            << "&Rückgängig";
 }
 
 void TestLanguages::languageChosen()
