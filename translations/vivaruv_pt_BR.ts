@@ -54,11 +54,11 @@
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Erros:</translation>
+        <translation>Errado:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Certas:</translation>
+        <translation>Certo:</translation>
     </message>
     <message>
         <source>Time Left</source>
