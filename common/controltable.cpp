@@ -1,8 +1,11 @@
 #include "controltable.h"
 
+#include <algorithm>
 #include <limits>
 #include <QAbstractItemView>
+#include <QCollator>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QIcon>
@@ -16,6 +19,7 @@
 #include <QShortcutEvent>
 #include <QStringList>
 #include <QTimer>
+#include <vector>
 
 QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
 {
@@ -119,25 +123,32 @@ protected:
 private:
     QComboBox *m_list;
 };
+// A caption as the window shows it, in the user's language.
+QString shownCaption(const QWidget *window, const ControlDesign &design)
+{
+    if (!*design.caption)
+        return QString();
+    return QCoreApplication::translate(window->metaObject()->className(), design.caption);
+}
 
 void setUp(QPushButton *button, const ControlDesign &design)
 {
-    button->setText(QString::fromUtf8(design.caption));
+    button->setText(shownCaption(button->parentWidget(), design));
     button->installEventFilter(new ImmediateAccessKey(button));
 }
 
 void setUp(QLineEdit *box, const ControlDesign &design)
 {
-    box->setText(QString::fromUtf8(design.caption));
+    box->setText(shownCaption(box->parentWidget(), design));
     box->setMaxLength(std::numeric_limits<int>::max());
     box->installEventFilter(new NoTextWithAlt(box));
 }
 
 void setUp(QComboBox *list, const ControlDesign &design)
 {
-    list->addItems(QString::fromUtf8(design.caption).split(u'|'));
+    // The items come later, from setListItems; a sorted list remembers that it sorts them.
     if (design.settings & ControlSetting::Sorted)
-        list->model()->sort(0);
+        list->setInsertPolicy(QComboBox::InsertAlphabetically);
     list->setCurrentIndex(-1);
     list->view()->installEventFilter(new DownStartsAtFirstItem(list));
 }
@@ -149,7 +160,7 @@ void setUp(QLabel *label, const ControlDesign &design)
             label->setPixmap(picture(QString::fromUtf8(design.caption)));
         return;
     }
-    label->setText(QString::fromUtf8(design.caption));
+    label->setText(shownCaption(label->parentWidget(), design));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(labelAlignment(design.settings));
     label->setWordWrap(design.settings & ControlSetting::WordWrap);
@@ -192,4 +203,19 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
             },
             design.member);
     }
+}
+
+void setListItems(QComboBox *list, const QStringList &items)
+{
+    std::vector<int> order(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        order[i] = i;
+    if (list->insertPolicy() == QComboBox::InsertAlphabetically) {
+        const QCollator collator;
+        std::stable_sort(order.begin(), order.end(),
+            [&](int a, int b) { return collator.compare(items[a], items[b]) < 0; });
+    }
+    for (const int place : order)
+        list->addItem(items[place], place);
+    list->setCurrentIndex(-1);
 }

@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <QRect>
+#include <QStringList>
 #include <variant>
 
 class QComboBox;
@@ -36,7 +37,7 @@ struct ControlDesign
     std::variant<QPushButton **, QLineEdit **, QComboBox **, QLabel **, QTimer **> member;
     const char *name;
     ControlKind kind;
-    const char *caption;          // a list's items separated by "|"; an image's resource path
+    const char *caption;          // QT_TR_NOOP where it has a translation; an image's resource path
     int left, top, width, height; // twips from the top left corner of the client area
     double points;
     unsigned settings;
@@ -49,5 +50,11 @@ QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
 QFont designFont(double points);
 
 // Creates the controls as children of the window, in the order of the table, and stores each in its member.
+// Captions are translated in the context of the window's class.
 // A button's access key (the letter after "&" in its caption) presses it at once, as a click does.
 void buildControls(QWidget *window, std::initializer_list<ControlDesign> controls);
+
+// Fills a list with its items; each keeps its place in the given order as its data, so the program
+// chooses by that place whatever language the item is shown in. A sorted list orders them by the
+// user's collation.
+void setListItems(QComboBox *list, const QStringList &items);

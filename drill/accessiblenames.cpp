@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -23,7 +24,8 @@ QString rowName(const QWidget *window, const char *caption)
     QString name = shown(window, caption).trimmed();
     if (name.endsWith(u':'))
         name.chop(1);
-    return name;
+    // French sets a blank before the colon: "Correct :".
+    return name.trimmed();
 }
 
 struct Counter
@@ -59,16 +61,27 @@ QString clockName(const QWidget *window)
 struct Sign
 {
     const char *picture;
-    const char16_t *word;
+    const char *word; // in English, translated as the drill window's
 };
 
+// A screen reader reads the problem row as "7 times 8 equals".
 constexpr Sign operatorSigns[] = {
-    {"imgAdd", u"plus"},
-    {"imgMinus", u"minus"},
-    {"imgMult", u"times"},
-    {"imgDivide", u"divided by"},
+    //: The sign + as a screen reader says it between two numbers: "7 plus 8".
+    {"imgAdd", QT_TRANSLATE_NOOP("Form1", "plus")},
+    //: The sign - as a screen reader says it between two numbers: "8 minus 7".
+    {"imgMinus", QT_TRANSLATE_NOOP("Form1", "minus")},
+    //: The sign × as a screen reader says it between two numbers: "7 times 8".
+    {"imgMult", QT_TRANSLATE_NOOP("Form1", "times")},
+    //: The sign ÷ as a screen reader says it between two numbers: "56 divided by 8".
+    {"imgDivide", QT_TRANSLATE_NOOP("Form1", "divided by")},
 };
-constexpr Sign equalsSign{"Image1", u"equals"};
+//: The sign = as a screen reader says it.
+constexpr Sign equalsSign{"Image1", QT_TRANSLATE_NOOP("Form1", "equals")};
+
+QString signWord(const Sign &sign)
+{
+    return QCoreApplication::translate("Form1", sign.word);
+}
 
 const Sign *signPicture(const QString &name)
 {
@@ -87,7 +100,7 @@ QString problemName(const QWidget *window)
         const auto *picture
             = window->findChild<QLabel *>(QString::fromLatin1(sign.picture), Qt::FindDirectChildrenOnly);
         if (picture && !picture->isHidden())
-            words << QString::fromUtf16(sign.word);
+            words << signWord(sign);
     }
     words << shown(window, "lblNum2");
     return words.join(u' ');
@@ -192,8 +205,8 @@ QAccessibleInterface *drillAccessibleInterface(const QString &, QObject *object)
     if (name == u"lblNum1")
         return new SpokenLabel(control, QAccessible::StaticText, problemName);
     if (const Sign *sign = signPicture(name))
-        return new SpokenLabel(control, QAccessible::Graphic,
-            [sign](const QWidget *) { return QString::fromUtf16(sign->word); });
+        return new SpokenLabel(
+            control, QAccessible::Graphic, [sign](const QWidget *) { return signWord(*sign); });
     for (const List &list : lists) {
         if (auto *comboBox = qobject_cast<QComboBox *>(control); comboBox && name == QLatin1String(list.list))
             return new NamedList(comboBox, list.caption);

@@ -53,6 +53,15 @@ std::optional<double> readNumber(const QString &text)
     return ReadNumber(text);
 }
 
+// The place of the chosen item in the list's own order, which is its data; nothing while none is chosen.
+std::optional<int> chosenItem(const QComboBox *list)
+{
+    const QVariant place = list->currentData();
+    if (!place.isValid())
+        return std::nullopt;
+    return place.toInt();
+}
+
 } // namespace
 
 Form1::Form1(RandomSource *random, QWidget *parent)
@@ -80,32 +89,31 @@ Form1::Form1(RandomSource *random, QWidget *parent)
 
     // clang-format off
     buildControls(this, {
-        {&cmdStop,    "cmdStop",    Kind::Button,  "Sto&p",  1800, 5640, 1455, 615, WindowFont, Disabled},
-        {&cmdCheck,   "cmdCheck",   Kind::Button,  "&Check", 3960,  360, 1335, 615, 18,         Disabled},
-        {&cmdExit,    "cmdExit",    Kind::Button,  "E&xit",  3480, 5640, 1695, 615, WindowFont, None},
-        {&cmdStart,   "cmdStart",   Kind::Button,  "&Start",  120, 5640, 1455, 615, WindowFont, None},
+        {&cmdStop,    "cmdStop",    Kind::Button,  QT_TR_NOOP("Sto&p"),  1800, 5640, 1455, 615, WindowFont, Disabled},
+        {&cmdCheck,   "cmdCheck",   Kind::Button,  QT_TR_NOOP("&Check"), 3960,  360, 1335, 615, 18,         Disabled},
+        {&cmdExit,    "cmdExit",    Kind::Button,  QT_TR_NOOP("E&xit"),  3480, 5640, 1695, 615, WindowFont, None},
+        {&cmdStart,   "cmdStart",   Kind::Button,  QT_TR_NOOP("&Start"),  120, 5640, 1455, 615, WindowFont, None},
         {&txtAnsw,    "txtAnsw",    Kind::TextBox, "",       3000,  360,  855, 675, AnswerFont, Disabled},
         {&tmrFinish,  "tmrFinish",  Kind::Timer,   "",          0,    0,    0,   0, WindowFont, Disabled},
-        {&cboTimer,   "cboTimer",   Kind::List,
-            "Two Minutes|Three Minutes|Four Minutes|Five Minutes|Six Minutes|Seven Minutes|Eight Minutes",
-                                                             2280, 5040, 2175, 315, 8.25,       None},
-        {&cboProblem, "cboProblem", Kind::List,    "Addition|Division|Multiplication|Subtraction",
-                                                             2280, 4560, 2175, 315, 8.25,       Sorted},
+        // The lists' items follow the table.
+        {&cboTimer,   "cboTimer",   Kind::List,    "",       2280, 5040, 2175, 315, 8.25,       None},
+        {&cboProblem, "cboProblem", Kind::List,    "",       2280, 4560, 2175, 315, 8.25,       Sorted},
         {&Label5,     "Label5",     Kind::Label,   "%",      4320, 2880,  495, 495, WindowFont, None},
         {&lblPercent, "lblPercent", Kind::Label,   "100",    3480, 2880,  855, 495, WindowFont, RightAligned},
-        {&Label,      "Label",      Kind::Label,   "Percent Correct:", 600, 2880, 2655, 495, 18, None},
+        {&Label,      "Label",      Kind::Label,   QT_TR_NOOP("Percent Correct:"), 600, 2880, 2655, 495, 18, None},
         {&imgTest1,   "imgTest1",   Kind::Image,   "",       4560, 4080,  255, 495, WindowFont, Disabled},
         {&imgtest2,   "imgtest2",   Kind::Image,   "",       4920, 4080,  255, 495, WindowFont, Disabled},
         {&lblLeft,    "lblLeft",    Kind::Label,   "100",    3480, 2280,  855, 495, WindowFont, RightAligned},
-        {&Label11,    "Label11",    Kind::Label,   "Problems Left:", 600, 2280, 2535, 495, 18,  None},
+        {&Label11,    "Label11",    Kind::Label,   QT_TR_NOOP("Problems Left:"), 600, 2280, 2535, 495, 18,  None},
         {&lblWrong,   "lblWrong",   Kind::Label,   "0",      3480, 1680,  855, 495, WindowFont, RightAligned},
-        {&Label9,     "Label9",     Kind::Label,   "Wrong:",  600, 1680, 1215, 495, 18,         None},
+        {&Label9,     "Label9",     Kind::Label,   QT_TR_NOOP("Wrong:"),  600, 1680, 1215, 495, 18,         None},
         {&lblCorrect, "lblCorrect", Kind::Label,   "0",      3480, 1200,  855, 495, WindowFont, RightAligned},
-        {&Label7,     "Label7",     Kind::Label,   "Correct:", 600, 1200, 1335, 495, 18,        None},
+        {&Label7,     "Label7",     Kind::Label,   QT_TR_NOOP("Correct:"), 600, 1200, 1335, 495, 18,        None},
         {&Label6,     "Label6",     Kind::Label,   ":",      2760, 3720,  135, 495, WindowFont, None},
         {&lblSecond,  "lblSecond",  Kind::Label,   "0",      2880, 3720,  615, 495, WindowFont, None},
         {&lblmin,     "lblmin",     Kind::Label,   "0",      2520, 3720,  255, 495, WindowFont, None},
-        {&Label3,     "Label3",     Kind::Label,   "Time Left", 600, 3720, 1575, 495, 18,       None},
+        //: The caption of the clock: the time left in the run.
+        {&Label3,     "Label3",     Kind::Label,   QT_TR_NOOP("Time Left"), 600, 3720, 1575, 495, 18,       None},
         {&Image1,     "Image1",     Kind::Image,   ":/signs/equals-32.png", 2400, 480, 480, 480, WindowFont, None},
         {&imgDivide,  "imgDivide",  Kind::Image,   ":/signs/divide-32.png", 1080, 480, 480, 480, WindowFont, Hidden},
         {&imgMult,    "imgMult",    Kind::Image,   ":/signs/times-32.png",  1080, 480, 480, 480, WindowFont, Hidden},
@@ -113,13 +121,22 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         {&imgAdd,     "imgAdd",     Kind::Image,   ":/signs/plus-32.png",   1080, 480, 480, 480, WindowFont, None},
         {&lblNum2,    "lblNum2",    Kind::Label,   "00",     1680,  360,  660, 690, 30,         None},
         {&lblNum1,    "lblNum1",    Kind::Label,   "00",      360,  360,  660, 690, 30,         None},
-        {&Label2,     "Label2",     Kind::Label,   "Time ",   600, 4920,  855, 495, 18,         None},
-        {&Label1,     "Label1",     Kind::Label,   "Problems", 600, 4440, 1575, 495, 18,        None},
+        //: The caption of the list of time limits. It ends with one blank.
+        {&Label2,     "Label2",     Kind::Label,   QT_TR_NOOP("Time "),   600, 4920,  855, 495, 18,         None},
+        //: The caption of the list of problem types.
+        {&Label1,     "Label1",     Kind::Label,   QT_TR_NOOP("Problems"), 600, 4440, 1575, 495, 18,        None},
     });
     // clang-format on
 
+    // In the order of ProblemType and of the time limits: the handlers choose by an item's place.
+    setListItems(cboProblem, {tr("Addition"), tr("Division"), tr("Multiplication"), tr("Subtraction")});
+    setListItems(cboTimer,
+        {tr("Two Minutes"), tr("Three Minutes"), tr("Four Minutes"), tr("Five Minutes"), tr("Six Minutes"),
+            tr("Seven Minutes"), tr("Eight Minutes")});
+
     // The one control without a caption on screen to be named by.
-    txtAnsw->setAccessibleName(QStringLiteral("Answer"));
+    //: How a screen reader names the box the answer is typed into.
+    txtAnsw->setAccessibleName(tr("Answer"));
 
     tmrFinish->setInterval(1000);
     // A precise timer schedules each tick one interval after the last was due, so the clock does not drift.
@@ -196,48 +213,42 @@ void Form1::cmdStart_Click()
 
 void Form1::chooseTimeLimit()
 {
-    struct TimeLimit
-    {
-        const char16_t *choice;
-        const char16_t *minutes;
-    };
-    static constexpr TimeLimit timeLimits[] = {
-        {u"Two Minutes", u"2"},
-        {u"Three Minutes", u"3"},
-        {u"Four Minutes", u"4"},
-        {u"Five Minutes", u"5"},
-        {u"Six Minutes", u"6"},
-        {u"Seven Minutes", u"7"},
-        {u"Eight Minutes", u"8"},
-    };
+    // The minutes of each item of the time list, in its order.
+    static constexpr const char16_t *minutes[] = {u"2", u"3", u"4", u"5", u"6", u"7", u"8"};
 
-    const QString choice = cboTimer->currentText();
-    for (const TimeLimit &limit : timeLimits) {
-        if (choice == limit.choice) {
-            lblmin->setText(QString::fromUtf16(limit.minutes));
-            imgtest2->setEnabled(true);
-            return;
-        }
+    const std::optional<int> choice = chosenItem(cboTimer);
+    if (choice && *choice >= 0 && *choice < int(std::size(minutes))) {
+        lblmin->setText(QString::fromUtf16(minutes[*choice]));
+        imgtest2->setEnabled(true);
+        return;
     }
-    showMessage(this, QStringLiteral("How long do you want to have to do 100 problems"));
+    showMessage(this, tr("How long do you want to have to do 100 problems"));
+}
+
+std::optional<Form1::ProblemType> Form1::chosenProblemType() const
+{
+    const std::optional<int> choice = chosenItem(cboProblem);
+    if (!choice || *choice < 0 || *choice > int(ProblemType::Subtraction))
+        return std::nullopt;
+    return ProblemType(*choice);
 }
 
 void Form1::chooseProblemType()
 {
     struct OperatorSign
     {
-        const char16_t *problemType;
+        ProblemType problemType;
         QLabel *Form1::*shown;
         std::array<QLabel * Form1::*, 3> hidden;
     };
     static constexpr OperatorSign operatorSigns[] = {
-        {u"Subtraction", &Form1::imgMinus, {&Form1::imgAdd, &Form1::imgDivide, &Form1::imgMult}},
-        {u"Addition", &Form1::imgAdd, {&Form1::imgMinus, &Form1::imgDivide, &Form1::imgMult}},
-        {u"Division", &Form1::imgDivide, {&Form1::imgMult, &Form1::imgAdd, &Form1::imgMinus}},
-        {u"Multiplication", &Form1::imgMult, {&Form1::imgDivide, &Form1::imgAdd, &Form1::imgMinus}},
+        {ProblemType::Subtraction, &Form1::imgMinus, {&Form1::imgAdd, &Form1::imgDivide, &Form1::imgMult}},
+        {ProblemType::Addition, &Form1::imgAdd, {&Form1::imgMinus, &Form1::imgDivide, &Form1::imgMult}},
+        {ProblemType::Division, &Form1::imgDivide, {&Form1::imgMult, &Form1::imgAdd, &Form1::imgMinus}},
+        {ProblemType::Multiplication, &Form1::imgMult, {&Form1::imgDivide, &Form1::imgAdd, &Form1::imgMinus}},
     };
 
-    const QString choice = cboProblem->currentText();
+    const std::optional<ProblemType> choice = chosenProblemType();
     for (const OperatorSign &sign : operatorSigns) {
         if (choice == sign.problemType) {
             (this->*sign.shown)->show();
@@ -247,7 +258,7 @@ void Form1::chooseProblemType()
             return;
         }
     }
-    showMessage(this, QStringLiteral("Please select the type of problem you would like!!"));
+    showMessage(this, tr("Please select the type of problem you would like!!"));
 }
 
 void Form1::beginRun()
@@ -295,11 +306,11 @@ void Form1::RandomNumber()
 
 void Form1::ShowProblem()
 {
-    const QString problemType = cboProblem->currentText();
-    if (problemType == u"Subtraction" && Num1 < Num2)
+    const std::optional<ProblemType> problemType = chosenProblemType();
+    if (problemType == ProblemType::Subtraction && Num1 < Num2)
         std::swap(Num1, Num2);
     // A division shows the product of the pair and one factor; the quotient, Num1, stays unseen.
-    const qint16 left = problemType == u"Division" ? static_cast<qint16>(Num1 * Num2) : Num1;
+    const qint16 left = problemType == ProblemType::Division ? static_cast<qint16>(Num1 * Num2) : Num1;
     showOperand(lblNum1, IntegerText(left));
     showOperand(lblNum2, IntegerText(Num2));
 }
@@ -327,7 +338,7 @@ void Form1::finishRun()
     cmdStart->setEnabled(true);
     cmdStop->setEnabled(false);
     cmdCheck->setEnabled(false);
-    showMessage(this, QStringLiteral("Good Job! You finished all 100 Problems"));
+    showMessage(this, tr("Good Job! You finished all 100 Problems"));
     cboProblem->setEnabled(true);
     cboTimer->setEnabled(true);
 }
@@ -335,21 +346,21 @@ void Form1::finishRun()
 void Form1::judgeAnswer()
 {
     using OperandReader = std::optional<double> (*)(const QString &);
-    struct ProblemType
+    struct Judging
     {
-        const char16_t *name;
+        ProblemType problemType;
         OperandReader readOperand;
         double (*expected)(double, double);
     };
-    static constexpr ProblemType problemTypes[] = {
-        {u"Multiplication", readNumber, [](double a, double b) { return a * b; }},
-        {u"Division", readNumber, [](double a, double b) { return a / b; }},
-        {u"Addition", readLeadingNumber, [](double a, double b) { return a + b; }},
-        {u"Subtraction", readNumber, [](double a, double b) { return a - b; }},
+    static constexpr Judging judgings[] = {
+        {ProblemType::Multiplication, readNumber, [](double a, double b) { return a * b; }},
+        {ProblemType::Division, readNumber, [](double a, double b) { return a / b; }},
+        {ProblemType::Addition, readLeadingNumber, [](double a, double b) { return a + b; }},
+        {ProblemType::Subtraction, readNumber, [](double a, double b) { return a - b; }},
     };
 
-    for (const ProblemType &type : problemTypes) {
-        if (cboProblem->currentText() != type.name)
+    for (const Judging &type : judgings) {
+        if (chosenProblemType() != type.problemType)
             continue;
         const std::optional<double> a = type.readOperand(lblNum1->text());
         const std::optional<double> b = type.readOperand(lblNum2->text());
@@ -403,7 +414,7 @@ void Form1::timeUp()
     // Stopped before the message: Qt goes on delivering ticks inside the message's event loop,
     // and they would count the clock on below zero.
     tmrFinish->stop();
-    showMessage(this, QStringLiteral("Time is Up!!"));
+    showMessage(this, tr("Time is Up!!"));
     cmdCheck->setEnabled(false);
     txtAnsw->setEnabled(false);
     cmdStop->setEnabled(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 class QComboBox;
@@ -33,6 +34,11 @@ private Q_SLOTS:
     void tmrFinish_Timer();
 
 private:
+    // The problem types in the order the list was filled in; an item's data is its type.
+    enum class ProblemType { Addition, Division, Multiplication, Subtraction };
+
+    // The type of the chosen item of cboProblem; nothing while none is chosen.
+    std::optional<ProblemType> chosenProblemType() const;
     void RandomNumber();
     void ShowProblem();
     void chooseTimeLimit();

@@ -5,7 +5,9 @@ set -euo pipefail
 if [ $# -gt 0 ]; then
     packages=("$@")
 else
-    packages=(g++ cmake ninja-build qt6-base-dev fonts-liberation2 libbenchmark-dev)
+    # qt6-tools-dev and qt6-l10n-tools compile the translations; qt6-translations-l10n has Qt's own.
+    packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+        fonts-liberation2 libbenchmark-dev)
 fi
 
 missing=()

@@ -15,7 +15,7 @@ debs=(./*.deb)
 deb=${debs[0]}
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "$deb depends on: $depends"
-for needed in libqt6widgets6 fonts-liberation2; do
+for needed in libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
     grep -qw "$needed" <<<"$depends" || { echo "$deb does not depend on $needed" >&2; exit 1; }
 done
 

@@ -1,6 +1,7 @@
 // Walks through the program's windows on a real display and saves what the screen shows of each.
 // Used by screenshot.sh under Xvfb; the pictures go into the folder given as the first argument.
 #include "common/programicon.h"
+#include "common/translations.h"
 #include "title/frmabout.h"
 
 #include <QApplication>
@@ -8,9 +9,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -56,6 +59,7 @@ void save(QWidget *window, const QString &folder, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const Translations translations(userLanguages());
     QApplication::setWindowIcon(programIcon());
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
@@ -71,8 +75,24 @@ int main(int argc, char *argv[])
     QWidget *drill = window("Form1");
     save(drill, folder, QStringLiteral("drill-start"));
 
-    control<QComboBox>(drill, "cboProblem")->setCurrentText(QStringLiteral("Multiplication"));
-    control<QComboBox>(drill, "cboTimer")->setCurrentText(QStringLiteral("Two Minutes"));
+    // Without a time limit Start says so first; the message is saved before it is answered.
+    control<QComboBox>(drill, "cboProblem")->setCurrentIndex(-1);
+    QTimer::singleShot(0, [folder] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        save(box, folder, QStringLiteral("message"));
+        // The message about the problem type follows at once.
+        QTimer::singleShot(0, [] {
+            if (auto *next = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                next->button(QMessageBox::Ok)->click();
+        });
+        box->button(QMessageBox::Ok)->click();
+    });
+    click(drill, "cmdStart");
+
+    // The items keep their place in the lists' own order as data, in every language.
+    auto *problems = control<QComboBox>(drill, "cboProblem");
+    problems->setCurrentIndex(problems->findData(2)); // multiplication
+    control<QComboBox>(drill, "cboTimer")->setCurrentIndex(0);
     click(drill, "cmdStart");
     // A run as a learner goes: two right, one wrong, and the next answer typed.
     for (const bool right : {true, true, false}) {

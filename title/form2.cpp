@@ -26,10 +26,11 @@ Form2::Form2(QWidget *parent)
         {&Label1,   "Label1",   Kind::Label,  "",                                        0,    0, 4095, 1095, 13.5,  WordWrap},
         {&Label2,   "Label2",   Kind::Label,  "Derazara\n12 Example Lane\nSampletown 01234",
                                                                                        120, 1200, 3855, 1335, 17.25, WordWrap | Centred},
-        {&Command1, "Command1", Kind::Button, "&Back",                                1440, 3840, 1215,  495, 13.5,  None},
-        {&Label3,   "Label3",   Kind::Label,  "If you find any bugs, please email me at derazara@example.org",
+        {&Command1, "Command1", Kind::Button, QT_TR_NOOP("&Back"),                                1440, 3840, 1215,  495, 13.5,  None},
+        //: Keep the e-mail address as it is.
+        {&Label3,   "Label3",   Kind::Label,  QT_TR_NOOP("If you find any bugs, please email me at derazara@example.org"),
                                                                                        600, 2640, 3015, 1095, 13.5,  WordWrap | Centred},
-        {&Label4,   "Label4",   Kind::Label,  "Thanks for downloading this program",  120, 4440, 3615,  735, 13.5,  WordWrap | Centred},
+        {&Label4,   "Label4",   Kind::Label,  QT_TR_NOOP("Thanks for downloading this program"),  120, 4440, 3615,  735, 13.5,  WordWrap | Centred},
     });
     // clang-format on
 

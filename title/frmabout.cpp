@@ -31,11 +31,12 @@ frmAbout::frmAbout(QWidget *parent)
 
     // clang-format off
     buildControls(this, {
-        {&cmdOK,          "cmdOK",          Kind::Button, "OK",                       480, 1680, 1260, 345, WindowFont, None},
-        {&cmdSysInfo,     "cmdSysInfo",     Kind::Button, "&About",                  3000, 1680, 1245, 345, WindowFont, None},
-        {&lblDescription, "lblDescription", Kind::Label,  "Programmed by: Derazara ", 480, 1200, 3825, 375, 15,         BlackText},
+        {&cmdOK,          "cmdOK",          Kind::Button, QT_TR_NOOP("OK"),           480, 1680, 1260, 345, WindowFont, None},
+        {&cmdSysInfo,     "cmdSysInfo",     Kind::Button, QT_TR_NOOP("&About"),      3000, 1680, 1245, 345, WindowFont, None},
+        //: The credit line. It ends with one blank.
+        {&lblDescription, "lblDescription", Kind::Label,  QT_TR_NOOP("Programmed by: Derazara "), 480, 1200, 3825, 375, 15,         BlackText},
         {&lblTitle,       "lblTitle",       Kind::Label,  "Vivaruv",                  960,  120, 2925, 555, 24,         BlackText},
-        {&lblVersion,     "lblVersion",     Kind::Label,  "Version 1.2.4",           1680,  720, 1650, 360, 13.5,       None},
+        {&lblVersion,     "lblVersion",     Kind::Label,  QT_TR_NOOP("Version 1.2.4"), 1680,  720, 1650, 360, 13.5,       None},
     });
     // clang-format on
 

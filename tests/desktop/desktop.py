@@ -195,7 +195,10 @@ class Program:
     def __init__(self, *arguments, env=None):
         if not PROGRAM:
             raise RuntimeError("VIVARUV_PROGRAM names no program")
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG=os.environ.get("LANG", "C.UTF-8"))
+        # English unless a test asks for a language.
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        environment.update(QT_QPA_PLATFORM="xcb", LANG="C.UTF-8")
         environment.update(env or {})
         # What the program says on its error output is kept for a failing test to show.
         self.log = tempfile.TemporaryFile(mode="w+")

@@ -1,0 +1,66 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace {
+
+// The locale that messages are shown in, as the C library takes it from the environment.
+QByteArray messagesLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value;
+    }
+    return QByteArrayLiteral("C");
+}
+
+// English is what the program is written in, and the C locale's language. A name Qt does not know
+// is neither: QLocale would take it for the C locale.
+bool isEnglish(const QString &language)
+{
+    return language == u"C" || language == u"POSIX" || QLocale(language).language() == QLocale::English;
+}
+
+} // namespace
+
+QStringList userLanguages()
+{
+    // As with gettext, a list of languages counts only where the messages are in a real locale: one
+    // who sets LC_ALL=C asks for the program's own texts.
+    const QByteArray messages = messagesLocale();
+    if (messages == "C" || messages.startsWith("C.") || messages == "POSIX")
+        return {QStringLiteral("C")};
+    return QLocale::system().uiLanguages();
+}
+
+Translations::Translations(const QStringList &languages)
+{
+    for (const QString &language : languages) {
+        // English is the language the program is written in: nothing to load, and no later
+        // language the user ranks below it.
+        if (isEnglish(language))
+            return;
+        // "de-AT" finds vivaruv_de; "pt-BR" finds vivaruv_pt_BR.
+        const QString name = QString(language).replace(u'-', u'_');
+        if (!m_program.load(QStringLiteral("vivaruv_") + name, QStringLiteral(":/i18n")))
+            continue;
+        // The language of the file found: "de" for "de-AT".
+        m_language = QFileInfo(m_program.filePath()).completeBaseName().section(u'_', 1);
+        // Qt's own texts, the OK button and the answer box's menu, in the same language.
+        if (m_qt.load(
+                QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&m_qt);
+        QCoreApplication::installTranslator(&m_program);
+        return;
+    }
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&m_program);
+    QCoreApplication::removeTranslator(&m_qt);
+}

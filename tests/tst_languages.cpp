@@ -1,0 +1,616 @@
+// The program in each of its languages: which language the user's settings choose, English exactly as
+// written where nothing else is chosen, every text fitting its control, the lists sorted and chosen by
+// their items, and whole runs judged.
+#include "common/controltable.h"
+#include "common/translations.h"
+#include "drilltestkit.h"
+#include "title/form2.h"
+#include "title/frmabout.h"
+
+#include <map>
+#include <memory>
+#include <QApplication>
+#include <QCollator>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void languageChosen_data();
+    void languageChosen();
+    void languageFromTheEnvironment_data();
+    void languageFromTheEnvironment();
+    void englishStaysExact_data();
+    void englishStaysExact();
+    void sortedListFollowsCollation();
+
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void listsChooseByItem_data();
+    void listsChooseByItem();
+    void wholeRun_data();
+    void wholeRun();
+    void messagesInTheLanguage_data();
+    void messagesInTheLanguage();
+    void accessKeysPressTheirButtons_data();
+    void accessKeysPressTheirButtons();
+};
+
+namespace {
+
+// Every language the program has a translation for, as its resources hold them: "de", "pt_BR".
+QStringList translatedLanguages()
+{
+    QStringList languages;
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("vivaruv_*.qm")}))
+        languages << file.mid(8).chopped(3);
+    return languages;
+}
+
+// The problem types and time limits by their place in the lists' own order.
+enum ProblemType { Addition, Division, Multiplication, Subtraction };
+const char *const problemTypeNames[] = {"Addition", "Division", "Multiplication", "Subtraction"};
+const char *const signOf[] = {"imgAdd", "imgDivide", "imgMult", "imgMinus"};
+
+const QString timeMessage = QStringLiteral("How long do you want to have to do 100 problems");
+const QString typeMessage = QStringLiteral("Please select the type of problem you would like!!");
+const QString finishMessage = QStringLiteral("Good Job! You finished all 100 Problems");
+const QString timeUpMessage = QStringLiteral("Time is Up!!");
+
+QString drillText(const char *english)
+{
+    return QCoreApplication::translate("Form1", english);
+}
+
+// Every caption and list item of a window, by control, with list items joined by "|".
+QMap<QString, QString> shownTexts(const QWidget *window)
+{
+    QMap<QString, QString> texts;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->pixmap().isNull())
+            texts.insert(label->objectName(), label->text());
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        texts.insert(button->objectName(), button->text());
+    for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        texts.insert(list->objectName(), items.join(u'|'));
+    }
+    return texts;
+}
+
+// Picks the item that has the given place in the list's own order, with the keyboard as a user does.
+void chooseItem(QComboBox *list, int place)
+{
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = list->findData(place); i > 0; --i)
+        QTest::keyClick(list, Qt::Key_Down);
+}
+
+QString rightAnswer(int problemType, int a, int b)
+{
+    switch (problemType) {
+    case Addition:
+        return QString::number(a + b);
+    case Division:
+        return QString::number(a / b);
+    case Multiplication:
+        return QString::number(a * b);
+    default:
+        return QString::number(a - b);
+    }
+}
+
+// Where a caption's ink reaches in a control, from the control's left and top edges.
+struct Reach
+{
+    int right;
+    int bottom;
+};
+
+Reach inkReach(const QWidget *control, const QString &caption)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    const QRect ink = metrics.tightBoundingRect(caption);
+    return {ink.right() + 1, metrics.ascent() + ink.bottom() + 1};
+}
+
+QString plain(QString caption)
+{
+    return caption.remove(u'&');
+}
+
+// The access key of a caption, in lower case, or nothing.
+QChar accessKey(const QString &caption)
+{
+    const qsizetype amp = caption.indexOf(u'&');
+    return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toLower() : QChar();
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+} // namespace
+
+void TestLanguages::initTestCase()
+{
+    // A language added later is tested like these without further ado.
+    for (const char *language : {"de", "es", "fr", "it", "nl", "pt_BR", "ru"})
+        QVERIFY2(translatedLanguages().contains(QString::fromLatin1(language)), language);
+}
+
+void TestLanguages::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestLanguages::languageChosen_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("undo");
+
+    const QString english = QStringLiteral("en");
+    QTest::newRow("German of Germany") << QStringList{"de-DE"} << "de"
+                                       << "&Rückgängig";
+    QTest::newRow("German of Austria finds German") << QStringList{"de-AT"} << "de"
+                                                    << "&Rückgängig";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR"
+                                          << "&Desfazer";
+    QTest::newRow("the first language that has a translation")
+        << QStringList{"ja-JP", "fr-FR", "de-DE"} << "fr"
+        << "&Annuler";
+    QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
+                                      << "&Ongedaan maken";
+    QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru"
+                             << "&Отменить действие";
+    QTest::newRow("English first wins over German") << QStringList{"en-GB", "de-DE"} << english << "&Undo";
+    QTest::newRow("the C locale") << QStringList{"C"} << english << "&Undo";
+    QTest::newRow("no translation at all") << QStringList{"ja-JP", "pt-PT"} << english << "&Undo";
+    QTest::newRow("no languages") << QStringList{} << english << "&Undo";
+    QTest::newRow("a name Qt does not know is passed over") << QStringList{"xx", "de-DE"} << "de"
+                                                            << "&Rückgängig";
+}
+
+void TestLanguages::languageChosen()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QFETCH(QString, undo);
+
+    const Translations translations(uiLanguages);
+    QCOMPARE(translations.language(), language);
+    // Qt's own texts come in the same language: the answer box's menu, the OK button.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+}
+
+void TestLanguages::languageFromTheEnvironment_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=it_IT.UTF-8"} << "it";
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=it_IT.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE before all, in its order")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8", "LANGUAGE=sv:nl:fr"} << "nl";
+    QTest::newRow("LANGUAGE with English first") << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en:ru"} << "en";
+    QTest::newRow("Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
+    QTest::newRow("nothing set") << QStringList{} << "en";
+    QTest::newRow("the C locale") << QStringList{"LANG=C"} << "en";
+    QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << "en";
+    QTest::newRow("LC_ALL=C outweighs LANGUAGE")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de", "LC_ALL=C"} << "en";
+    QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "en";
+    QTest::newRow("a language without a translation") << QStringList{"LANG=ja_JP.UTF-8"} << "en";
+}
+
+void TestLanguages::languageFromTheEnvironment()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        env.remove(QString::fromLatin1(variable));
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(VIVARUV_LANGUAGE_PROBE), {});
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), language);
+}
+
+void TestLanguages::englishStaysExact_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::newRow("C locale") << QStringList{"C"};
+    QTest::newRow("American English") << QStringList{"en-US"};
+    QTest::newRow("British English") << QStringList{"en-GB", "de-DE"};
+    QTest::newRow("Japanese, which has no translation") << QStringList{"ja-JP"};
+}
+
+void TestLanguages::englishStaysExact()
+{
+    QFETCH(QStringList, uiLanguages);
+
+    const Translations translations(uiLanguages);
+    QCOMPARE(translations.language(), QStringLiteral("en"));
+
+    const std::unique_ptr<QWidget> title(new frmAbout);
+    const QMap<QString, QString> titleTexts{
+        {"cmdOK", "OK"},
+        {"cmdSysInfo", "&About"},
+        {"lblDescription", "Programmed by: Derazara "},
+        {"lblTitle", "Vivaruv"},
+        {"lblVersion", "Version 1.2.4"},
+    };
+    QCOMPARE(shownTexts(title.get()), titleTexts);
+
+    const std::unique_ptr<QWidget> information(new Form2);
+    const QMap<QString, QString> informationTexts{
+        {"Label1", ""},
+        {"Label2", "Derazara\n12 Example Lane\nSampletown 01234"},
+        {"Command1", "&Back"},
+        {"Label3", "If you find any bugs, please email me at derazara@example.org"},
+        {"Label4", "Thanks for downloading this program"},
+    };
+    QCOMPARE(shownTexts(information.get()), informationTexts);
+
+    DrillWindow drill;
+    const QMap<QString, QString> drillTexts{
+        {"cmdStop", "Sto&p"},
+        {"cmdCheck", "&Check"},
+        {"cmdExit", "E&xit"},
+        {"cmdStart", "&Start"},
+        {"cboTimer",
+            "Two Minutes|Three Minutes|Four Minutes|Five Minutes|Six Minutes|Seven Minutes|Eight Minutes"},
+        {"cboProblem", "Addition|Division|Multiplication|Subtraction"},
+        {"Label5", "%"},
+        {"lblPercent", "100"},
+        {"Label", "Percent Correct:"},
+        {"lblLeft", "100"},
+        {"Label11", "Problems Left:"},
+        {"lblWrong", "0"},
+        {"Label9", "Wrong:"},
+        {"lblCorrect", "0"},
+        {"Label7", "Correct:"},
+        {"Label6", ":"},
+        {"lblSecond", "0"},
+        {"lblmin", "0"},
+        {"Label3", "Time Left"},
+        {"lblNum2", "00"},
+        {"lblNum1", "00"},
+        {"imgTest1", ""},
+        {"imgtest2", ""},
+        {"Label2", "Time "},
+        {"Label1", "Problems"},
+    };
+    QCOMPARE(shownTexts(drill.form()), drillTexts);
+    QCOMPARE(drill.answerBox()->accessibleName(), QStringLiteral("Answer"));
+
+    QStringList okButtons;
+    MessageBoxWatcher watcher([&okButtons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        okButtons << box->button(QMessageBox::Ok)->text();
+    });
+    drill.start(QString(), QString());
+    QCOMPARE(watcher.texts(), (QStringList{timeMessage, typeMessage}));
+    QCOMPARE(okButtons, (QStringList{"OK", "OK"}));
+}
+
+void TestLanguages::sortedListFollowsCollation()
+{
+    // Code-point order would give "Birne", "Zebra", "apple", "Äpfel"; a German reader finds the umlaut
+    // with its plain letter and small and capital letters together.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QWidget window;
+    QComboBox *sorted = nullptr;
+    QComboBox *unsorted = nullptr;
+    buildControls(&window,
+        {
+            {&sorted, "sorted", ControlKind::List, "", 0, 0, 1500, 315, 8.25, ControlSetting::Sorted},
+            {&unsorted, "unsorted", ControlKind::List, "", 0, 400, 1500, 315, 8.25, ControlSetting::None},
+        });
+    const QStringList items{"Zebra", "Äpfel", "apple", "Birne"};
+    setListItems(sorted, items);
+    setListItems(unsorted, items);
+
+    QStringList sortedTexts;
+    QList<int> sortedPlaces;
+    for (int i = 0; i < sorted->count(); ++i) {
+        sortedTexts << sorted->itemText(i);
+        sortedPlaces << sorted->itemData(i).toInt();
+    }
+    QCOMPARE(sortedTexts, (QStringList{"Äpfel", "apple", "Birne", "Zebra"}));
+    QCOMPARE(sortedPlaces, (QList<int>{1, 2, 3, 0}));
+    for (int i = 0; i < unsorted->count(); ++i) {
+        QCOMPARE(unsorted->itemText(i), items.at(i));
+        QCOMPARE(unsorted->itemData(i).toInt(), i);
+    }
+    QCOMPARE(sorted->currentIndex(), -1);
+    QCOMPARE(unsorted->currentIndex(), -1);
+}
+
+void TestLanguages::textsFitTheirControls_data()
+{
+    addLanguageRows();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+void TestLanguages::textsFitTheirControls()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+    QCOMPARE(translations.language(), language);
+
+    DrillWindow drill;
+    const std::unique_ptr<QWidget> title(new frmAbout);
+    const std::unique_ptr<QWidget> information(new Form2);
+    QStringList clipped;
+    for (const QWidget *window : {static_cast<QWidget *>(drill.form()), title.get(), information.get()}) {
+        std::map<QChar, QString> keys;
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            const QString caption = label->text();
+            if (caption.isEmpty() || !label->pixmap().isNull())
+                continue;
+            if (label->wordWrap()) {
+                // A label that wraps must hold all its lines, and each word on a line of its own.
+                const QRect lines = label->fontMetrics().boundingRect(
+                    QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | label->alignment(), caption);
+                if (lines.height() > label->height() || lines.width() > label->width())
+                    clipped << QStringLiteral("%1 \"%2\" needs %3 x %4 in %5 x %6")
+                                   .arg(label->objectName(), caption)
+                                   .arg(lines.width())
+                                   .arg(lines.height())
+                                   .arg(label->width())
+                                   .arg(label->height());
+                continue;
+            }
+            const Reach reach = inkReach(label, caption);
+            if (reach.right > label->width() || reach.bottom > label->height())
+                clipped << QStringLiteral("%1 \"%2\" reaches %3 x %4 in %5 x %6")
+                               .arg(label->objectName(), caption)
+                               .arg(reach.right)
+                               .arg(reach.bottom)
+                               .arg(label->width())
+                               .arg(label->height());
+        }
+        for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+            // The caption keeps a margin from the button's frame on either side.
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            const QString caption = plain(button->text());
+            const int needed = button->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+            if (needed > button->width())
+                clipped << QStringLiteral("%1 \"%2\" needs %3 in %4")
+                               .arg(button->objectName(), caption)
+                               .arg(needed)
+                               .arg(button->width());
+            if (const QChar key = accessKey(button->text()); !key.isNull()) {
+                QVERIFY2(!keys.count(key),
+                    qPrintable(QStringLiteral("%1 and %2 share the access key %3")
+                                   .arg(keys[key], button->objectName(), key)));
+                keys[key] = button->objectName();
+            }
+        }
+        for (const QComboBox *list : window->findChildren<QComboBox *>()) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect field = list->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i) {
+                const int needed = list->fontMetrics().horizontalAdvance(list->itemText(i));
+                if (needed > field.width())
+                    clipped << QStringLiteral("%1 \"%2\" needs %3 in %4")
+                                   .arg(list->objectName(), list->itemText(i))
+                                   .arg(needed)
+                                   .arg(field.width());
+            }
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
+}
+
+void TestLanguages::listsChooseByItem_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::listsChooseByItem()
+{
+    QFETCH(QString, language);
+    QLocale::setDefault(QLocale(language));
+    const Translations translations({language});
+
+    DrillWindow drill;
+    QComboBox *problems = drill.list("cboProblem");
+    QComboBox *times = drill.list("cboTimer");
+
+    // The problem list in the reader's collation, each item the translation of its type.
+    QCOMPARE(problems->count(), 4);
+    QStringList shown;
+    for (int i = 0; i < problems->count(); ++i) {
+        shown << problems->itemText(i);
+        QCOMPARE(problems->itemText(i), drillText(problemTypeNames[problems->itemData(i).toInt()]));
+    }
+    QStringList collated = shown;
+    const QCollator collator{QLocale(language)};
+    std::sort(collated.begin(), collated.end(), collator);
+    QCOMPARE(shown, collated);
+
+    // The time list keeps its order, two minutes to eight.
+    QCOMPARE(times->count(), 7);
+    for (int i = 0; i < times->count(); ++i)
+        QCOMPARE(times->itemData(i).toInt(), i);
+
+    // Each time limit gives its minutes, whatever the item says.
+    for (int place = 0; place < 7; ++place) {
+        MessageBoxWatcher watcher;
+        chooseItem(problems, Addition);
+        chooseItem(times, place);
+        QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+        QVERIFY(watcher.messages.isEmpty());
+        QCOMPARE(drill.text("lblmin"), QString::number(place + 2));
+        QTest::mouseClick(drill.button("cmdStop"), Qt::LeftButton);
+    }
+}
+
+void TestLanguages::wholeRun_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("problemType");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<QString>("shown");
+    for (const QString &language : translatedLanguages()) {
+        const auto row = [&language](const char *type) -> QTestData & {
+            return QTest::addRow("%s %s", qPrintable(language), type) << language;
+        };
+        row("addition") << int(Addition) << 3 << 8 << QStringLiteral("3 imgAdd 8");
+        row("division") << int(Division) << 7 << 8 << QStringLiteral("56 imgDivide 8");
+        row("multiplication") << int(Multiplication) << 7 << 8 << QStringLiteral("7 imgMult 8");
+        row("subtraction") << int(Subtraction) << 3 << 8 << QStringLiteral("8 imgMinus 3");
+    }
+}
+
+void TestLanguages::wholeRun()
+{
+    QFETCH(QString, language);
+    QFETCH(int, problemType);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(language));
+    const Translations translations({language});
+
+    DrillWindow drill;
+    MessageBoxWatcher watcher;
+    chooseItem(drill.list("cboProblem"), problemType);
+    chooseItem(drill.list("cboTimer"), 0);
+    QCOMPARE(drill.text("cboProblem"), drillText(problemTypeNames[problemType]));
+    QCOMPARE(drill.text("cboTimer"), drillText("Two Minutes"));
+    drill.random.queueOperands({a, b, 5, 5});
+    QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+    QVERIFY(watcher.messages.isEmpty());
+    QVERIFY(!drill.button("cmdStart")->isEnabled());
+    QCOMPARE(drill.visibleSign(), QString::fromLatin1(signOf[problemType]));
+    QCOMPARE(drill.problem(), shown);
+    QCOMPARE(drill.text("lblmin"), QStringLiteral("2"));
+
+    // The problem on display was a and b in the manner of the type; the answer is judged by it.
+    const QStringList operands = shown.split(u' ');
+    drill.answer(rightAnswer(problemType, operands.first().toInt(), operands.last().toInt()));
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
+    drill.answer(QStringLiteral("1000"));
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
+    QCOMPARE(drill.text("lblWrong"), QStringLiteral("1"));
+    QCOMPARE(drill.text("lblLeft"), QStringLiteral("98"));
+    QCOMPARE(drill.text("lblPercent"), QStringLiteral("50"));
+
+    // The run goes on to its hundredth answer and finishes with its message in the language.
+    for (int left = 98; left > 0; --left) {
+        const QStringList problem = drill.problem().split(u' ');
+        drill.answer(rightAnswer(problemType, problem.first().toInt(), problem.last().toInt()));
+    }
+    QCOMPARE(watcher.texts(), QStringList{drillText("Good Job! You finished all 100 Problems")});
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("99"));
+    QCOMPARE(drill.text("lblLeft"), QStringLiteral("0"));
+    QCOMPARE(drill.text("lblPercent"), QStringLiteral("99"));
+    QVERIFY(drill.button("cmdStart")->isEnabled());
+}
+
+void TestLanguages::messagesInTheLanguage_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::messagesInTheLanguage()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+    const QString ok = QCoreApplication::translate("QPlatformTheme", "OK");
+
+    DrillWindow drill;
+    QStringList okButtons;
+    MessageBoxWatcher watcher([&okButtons] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        okButtons << box->button(QMessageBox::Ok)->text();
+    });
+    drill.start(QString(), QString());
+    chooseItem(drill.list("cboProblem"), Multiplication);
+    chooseItem(drill.list("cboTimer"), 0);
+    QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+    drill.tick(120);
+
+    const QStringList expected{drillText("How long do you want to have to do 100 problems"),
+        drillText("Please select the type of problem you would like!!"), drillText("Time is Up!!")};
+    QCOMPARE(watcher.texts(), expected);
+    for (const QString &text : expected)
+        QVERIFY2(!QStringList({timeMessage, typeMessage, finishMessage, timeUpMessage}).contains(text),
+            qPrintable(text));
+    for (const SeenMessage &message : watcher.messages)
+        QCOMPARE(message.caption, QStringLiteral("Vivaruv"));
+    QCOMPARE(okButtons.size(), 3);
+    for (const QString &button : okButtons)
+        QCOMPARE(button, ok);
+}
+
+void TestLanguages::accessKeysPressTheirButtons_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::accessKeysPressTheirButtons()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+
+    // Alt and the underlined letter of the translated caption, as a keyboard of the language types it.
+    const auto pressAccessKey = [](QWidget *window, const QPushButton *button) {
+        const QChar key = accessKey(button->text());
+        QVERIFY2(!key.isNull(), qPrintable(button->text()));
+        // A letter beyond ASCII comes with its text, as from a keyboard of its language.
+        QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(key.toUpper().unicode()),
+            QString(key), Qt::AltModifier);
+    };
+
+    DrillWindow drill;
+    chooseItem(drill.list("cboProblem"), Addition);
+    chooseItem(drill.list("cboTimer"), 0);
+    pressAccessKey(drill.form(), drill.button("cmdStart"));
+    QVERIFY(drill.timer()->isActive());
+    pressAccessKey(drill.form(), drill.button("cmdStop"));
+    QVERIFY(!drill.timer()->isActive());
+    pressAccessKey(drill.form(), drill.button("cmdStart"));
+    drill.answerBox()->setText(QStringLiteral("12"));
+    pressAccessKey(drill.form(), drill.button("cmdCheck"));
+    QCOMPARE(drill.text("lblLeft"), QStringLiteral("99"));
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
