@@ -5,6 +5,7 @@ the way a screen reader reads it.
 The suite drives the program only from outside: keys go in as X events to whatever window has the
 input focus, and everything it checks comes out of the accessibility tree or a screenshot.
 """
+import atexit
 import os
 import re
 import shutil
@@ -73,6 +74,9 @@ def _start_display():
     time.sleep(0.5)
 
 
+# A suite stopped from outside (CTest's timeout, Ctrl+C) still ends what it started.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+atexit.register(stop_everything)
 _start_display()
 
 import pyatspi  # noqa: E402  (needs the session bus above)
