@@ -1,9 +1,15 @@
+#include "title/commandline.h"
 #include "title/frmabout.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Help, the version and mistakes in the arguments are answered without a window or a display.
+    if (!commandLineOpensWindow(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        return answerCommandLine();
+    }
     QApplication application(argc, argv);
     // Desktops find the program's name and icon for its windows through its desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral(VIVARUV_APP_ID));
