@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak memory of vivaruv against a bare Qt Widgets program, under Xvfb.
 # Usage: benchmarks/startup.sh [runs]   (default 15 runs of each, after a warm-up)
 set -euo pipefail

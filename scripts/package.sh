@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program's Debian package into build/package/, installs it on this machine with apt-get
 # and starts the installed program for a moment, on the offscreen platform, to see that it runs.
 set -euo pipefail

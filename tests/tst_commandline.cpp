@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: which arguments open the window, and what the built program prints and returns
 // for help, its version and mistakes, also where there is no display at all.
 #include "title/commandline.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: it opens the window, or prints the help or the version, or says what
 // is wrong with the arguments, without a window and without needing a display.
 #pragma once
