@@ -23,6 +23,7 @@ private Q_SLOTS:
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
     void scalableIconIsASquareSvg();
+    void changelogStartsWithThisVersion();
     void compressedFilesCarryNoTimeStamp_data();
     void compressedFilesCarryNoTimeStamp();
     void desktopFileStartsTheProgramWithItsIcon();
@@ -191,6 +192,14 @@ void TestInstall::scalableIconIsASquareSvg()
     while (!reader.atEnd())
         reader.readNext();
     QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+}
+
+void TestInstall::changelogStartsWithThisVersion()
+{
+    QFile changelog(QStringLiteral(VIVARUV_SOURCE_DIR "/packaging/changelog"));
+    QVERIFY(changelog.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(changelog.readLine()).section(u' ', 0, 1),
+        QStringLiteral("vivaruv (" VIVARUV_VERSION ")"));
 }
 
 void TestInstall::compressedFilesCarryNoTimeStamp_data()

@@ -38,7 +38,7 @@ frmAbout::frmAbout(QWidget *parent)
         {&cmdSysInfo,     "cmdSysInfo",     Kind::Button, "&About",                  3000, 1680, 1245, 345, WindowFont, None},
         {&lblDescription, "lblDescription", Kind::Label,  "Programmed by: Derazara ", 480, 1200, 3825, 375, 15,         BlackText},
         {&lblTitle,       "lblTitle",       Kind::Label,  "Vivaruv",                  960,  120, 2925, 555, 24,         BlackText},
-        {&lblVersion,     "lblVersion",     Kind::Label,  "Version 1.2.4",           1680,  720, 1650, 360, 13.5,       None},
+        {&lblVersion,     "lblVersion",     Kind::Label,  "Version " VIVARUV_VERSION, 1680,  720, 1650, 360, 13.5,       None},
     });
     // clang-format on
 
