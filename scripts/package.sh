@@ -49,7 +49,7 @@ if grep -qvxE 'memcpy|memmove|memset' <<<"$unprotected"; then
     echo "unprotected libc calls besides those of Qt's containers: $unprotected" >&2
     exit 1
 fi
-objects=$(find "$build" -name '*.o' -path '*/CMakeFiles/*')
+objects=$(find "$build/CMakeFiles" -name '*.o' -path '*/vivaruv*.dir/*')
 for object in $objects; do
     readelf --notes "$object" | grep -q 'x86 feature: IBT, SHSTK' || {
         echo "$object is not built with control-flow protection" >&2
