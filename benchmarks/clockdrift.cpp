@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a real drill against the clock and prints how far the time-up lands from where it is due.
 // Usage: clockdrift ["Two Minutes" | ... | "Eight Minutes"]
 #include "drill/form1.h"

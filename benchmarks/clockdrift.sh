@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how well the drill's clock keeps time: a real run on the offscreen platform, to time-up.
 # Usage: benchmarks/clockdrift.sh ["Two Minutes" | ... | "Eight Minutes"]   (takes that long)
 set -euo pipefail

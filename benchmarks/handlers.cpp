@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long the drill window takes on the real window (offscreen) from a press to what it shows:
 // Start to the first problem, a typed answer and Check to the next problem, one tick of the clock.
 // Each step is timed from the press until the window has repainted; the median and 99th percentile

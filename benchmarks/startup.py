@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up of vivaruv against a bare Qt Widgets program, on an X display (run under Xvfb).
 
 For each start: the time from spawning the process until its first top-level window is mapped,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A window's controls described as a table in twips, and the one place that turns it into widgets.
 #pragma once
 

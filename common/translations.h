@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's texts, and Qt's own, in the first of the user's languages that the program speaks.
 #pragma once
 

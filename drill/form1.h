@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drill window: the learner picks a problem type and a time limit, answers up to 100 problems
 // against the clock and watches the score. Its state lives in its controls.
 #pragma once

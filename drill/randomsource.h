@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the drill's problems come from: a uniform sequence that is reseeded before every draw.
 #pragma once
 

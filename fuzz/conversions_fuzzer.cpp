@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A libFuzzer target for the conversions between text and numbers: any bytes as text in two locales,
 // any eight bytes as a double, and the properties the drill relies on beyond not crashing.
 #include "common/conversions.h"

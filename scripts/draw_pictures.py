@@ -1,14 +1,19 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the drill window's sign pictures and the program's icon into resources/.
 
 Each sign is a black figure of 3-pixel bars on a transparent ground, with its shadow in grey
 (128, 128, 128) one pixel to the right and one pixel down, under the black. The icon is a window
-seen in perspective: black outline, cyan title bar, white body and a grey shadow.
+seen in perspective: black outline, cyan title bar, white body and a grey shadow. Its 16 and 32
+pixel pictures are placed pixel by pixel here; the larger sizes are rendered from the scalable
+icon resources/icon/vivaruv.svg with rsvg-convert (Debian's librsvg2-bin).
 
 Run it from anywhere; it rewrites the PNG files, which are committed.
 """
 import pathlib
 import struct
+import subprocess
 import zlib
 
 RESOURCES = pathlib.Path(__file__).resolve().parent.parent / "resources"
@@ -146,8 +151,12 @@ def main():
         write_png(RESOURCES / "signs" / f"{name}-32@2x.png", sign_at_scale(2, in_figure))
     for name, is_black in signs_16().items():
         write_png(RESOURCES / "signs" / f"{name}-16.png", sign(16, is_black))
-    for size in (16, 32, 48, 64, 128, 256):
+    for size in (16, 32):
         write_png(RESOURCES / "icon" / f"vivaruv-{size}.png", icon(size))
+    for size in (48, 64, 128, 256):
+        subprocess.run(["rsvg-convert", "--width", str(size), "--height", str(size),
+                        "--output", str(RESOURCES / "icon" / f"vivaruv-{size}.png"),
+                        str(RESOURCES / "icon" / "vivaruv.svg")], check=True)
 
 
 if __name__ == "__main__":

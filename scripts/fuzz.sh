@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer target for the conversions with clang in build-fuzz/ and runs it for a while.
 # Usage: scripts/fuzz.sh [seconds]   (default 3600; CI runs 60)
 # The corpus grows in build-fuzz/corpus from the seeds in fuzz/corpus/conversions; an input that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing: by default those that building and testing need,
 # otherwise the packages named on the command line.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the monkey test long: random user actions over the whole program, restarted whenever it ends.
 # Usage: scripts/monkey.sh [actions] [seed]   (default a million actions and a seed from the clock)
 # A failure prints its seed and the last actions; VIVARUV_MONKEY_TRACE=1 prints every action.

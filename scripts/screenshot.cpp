@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walks through the program's windows on a real display and saves what the screen shows of each.
 // Used by screenshot.sh under Xvfb; the pictures go into the folder given as the first argument.
 #include "common/programicon.h"

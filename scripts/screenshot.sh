@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Walks through the program's windows under Xvfb, with a window manager for the frames, and saves
 # a screenshot of each.
 # Usage: scripts/screenshot.sh [output folder]   (default: screenshots/)

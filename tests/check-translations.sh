@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every translation is complete and up to date with the code: lupdate finds no new or
 # vanished texts, no entry is unfinished, lrelease compiles every text, and the desktop file and the
 # metainfo speak every language the program does.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: scripted draws, a watcher that answers message boxes, and ways to
 // reach and drive the controls as a user does.
 #pragma once

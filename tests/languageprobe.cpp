@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints the language the program's texts come in under this process's environment.
 #include "common/translations.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens each of the program's windows and prints, in device pixels, where each window and each of
 // its controls lies, how large the picture of each sign is, and where the ink of each caption
 // falls. tst_scaling runs it at two scale factors and compares what it prints.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded generator of user actions over the whole program, from start-up to its end and again, that
 // checks after every action what must always hold of the windows.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Installs the program into a temporary folder, as a package build does, and checks what lands
 // there: the files a desktop needs, named alike, and accepted by the desktop's own validators.
 #include <QDirIterator>
@@ -19,6 +22,10 @@ private Q_SLOTS:
     void programIsExecutable();
     void iconsHaveTheirSizes_data();
     void iconsHaveTheirSizes();
+    void scalableIconIsASquareSvg();
+    void changelogStartsWithThisVersion();
+    void compressedFilesCarryNoTimeStamp_data();
+    void compressedFilesCarryNoTimeStamp();
     void desktopFileStartsTheProgramWithItsIcon();
     void metainfoDescribesTheProgram_data();
     void metainfoDescribesTheProgram();
@@ -124,6 +131,10 @@ void TestInstall::installsExactlyTheDesktopFiles()
         QStringLiteral("usr/bin/vivaruv"),
         QStringLiteral("usr/share/applications/%1.desktop").arg(appId),
         QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId),
+        QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
+        QStringLiteral("usr/share/man/man1/vivaruv.1.gz"),
+        QStringLiteral("usr/share/doc/vivaruv/copyright"),
+        QStringLiteral("usr/share/doc/vivaruv/changelog.gz"),
     };
     for (const int size : iconSizes)
         expected << QStringLiteral("usr/") + iconPath(size);
@@ -168,6 +179,51 @@ void TestInstall::iconsHaveTheirSizes()
         QVERIFY(size > 32);
 }
 
+void TestInstall::scalableIconIsASquareSvg()
+{
+    QFile file(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.name(), QStringLiteral("svg"));
+    const QStringList viewBox = reader.attributes().value(QStringLiteral("viewBox")).toString().split(u' ');
+    QCOMPARE(viewBox.size(), 4);
+    QCOMPARE(viewBox.at(2), viewBox.at(3));
+    while (!reader.atEnd())
+        reader.readNext();
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+}
+
+void TestInstall::changelogStartsWithThisVersion()
+{
+    QFile changelog(QStringLiteral(VIVARUV_SOURCE_DIR "/packaging/changelog"));
+    QVERIFY(changelog.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromUtf8(changelog.readLine()).section(u' ', 0, 1),
+        QStringLiteral("vivaruv (" VIVARUV_VERSION ")"));
+}
+
+void TestInstall::compressedFilesCarryNoTimeStamp_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("manual page") << QStringLiteral("share/man/man1/vivaruv.1.gz");
+    QTest::newRow("changelog") << QStringLiteral("share/doc/vivaruv/changelog.gz");
+}
+
+void TestInstall::compressedFilesCarryNoTimeStamp()
+{
+    QFETCH(QString, path);
+
+    // gzip's header: magic, method, flags, then the modification time; gzip -n leaves the time 0
+    // and stores no file name, so a rebuild gives the same bytes.
+    QFile file(installed(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(10);
+    QCOMPARE(header.size(), 10);
+    QCOMPARE(header.left(3), QByteArray("\x1f\x8b\x08"));
+    QCOMPARE(int(header.at(3)) & 0x08, 0); // no file name
+    QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));
+}
+
 void TestInstall::desktopFileStartsTheProgramWithItsIcon()
 {
     const QMap<QString, QString> entry
@@ -200,6 +256,10 @@ void TestInstall::metainfoDescribesTheProgram_data()
         {"content rating", "component/content_rating@type", "oars-1.1"},
         {"release of this version", "component/releases/release@version", VIVARUV_VERSION},
         {"release date", "component/releases/release@date", ""},
+        {"release description", "component/releases/release/description", ""},
+        {"licence of the program", "component/project_license", "GPL-3.0-or-later"},
+        {"licence of the metainfo", "component/metadata_license", "CC0-1.0"},
+        {"home page", "component/url@type", "homepage"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.what) << QString::fromLatin1(row.element) << QString::fromLatin1(row.expected);

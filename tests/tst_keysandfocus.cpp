@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard focus goes when a run starts, stops and ends, what Alt keys do in the answer
 // box, how the lists open, and whether a three-digit answer shows whole.
 #include "drill/form1.h"

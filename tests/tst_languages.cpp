@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in each of its languages: which language the user's settings choose, English exactly as
 // written where nothing else is chosen, every text fitting its control, the lists sorted and chosen by
 // their items, and whole runs judged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a screen with two device pixels to each pixel the windows keep their proportions: measured in
 // device pixels, every window, control, caption and sign is twice as large as on a plain screen.
 #include <QProcess>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears of the drill window, asked of the real window through Qt's
 // accessibility interfaces, before and during a run.
 #include "drilltestkit.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "frmabout.h"
 
 #include "common/controltable.h"
@@ -36,9 +39,11 @@ frmAbout::frmAbout(QWidget *parent)
         //: The credit line. It ends with one blank.
         {&lblDescription, "lblDescription", Kind::Label,  QT_TR_NOOP("Programmed by: Derazara "), 480, 1200, 3825, 375, 15,         BlackText},
         {&lblTitle,       "lblTitle",       Kind::Label,  "Vivaruv",                  960,  120, 2925, 555, 24,         BlackText},
-        {&lblVersion,     "lblVersion",     Kind::Label,  QT_TR_NOOP("Version 1.2.4"), 1680,  720, 1650, 360, 13.5,       None},
+        {&lblVersion,     "lblVersion",     Kind::Label,  "",                        1680,  720, 1650, 360, 13.5,       None},
     });
     // clang-format on
+    //: The version line of the title window; %1 is the version number, such as 1.2.4.
+    lblVersion->setText(tr("Version %1").arg(QStringLiteral(VIVARUV_VERSION)));
 
     cmdOK->setDefault(true);
     cmdOK->setFocus();

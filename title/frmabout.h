@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title window the program opens with: its name, version and credit, the way on to the drill
 // window and to the information window.
 #pragma once

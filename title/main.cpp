@@ -1,10 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/translations.h"
+#include "title/commandline.h"
 #include "title/frmabout.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Help, the version and mistakes in the arguments are answered without a window or a display.
+    if (!commandLineOpensWindow(argc, argv)) {
+        QCoreApplication application(argc, argv);
+        const Translations translations(userLanguages());
+        return answerCommandLine();
+    }
     QApplication application(argc, argv);
     const Translations translations(userLanguages());
     // Desktops find the program's name and icon for its windows through its desktop file.

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>Name[:Optionen]</translation>
+    </message>
+    <message>
+        <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
+        <translation>Verwendet das Plattform-Plugin Name: xcb, wayland, offscreen, ...</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Looks for platform plugins in path.</source>
+        <translation>Sucht Plattform-Plugins in Pfad.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Uses the platform theme name.</source>
+        <translation>Verwendet das Plattform-Thema Name.</translation>
+    </message>
+    <message>
+        <source>Loads the input plugin name as well.</source>
+        <translation>Lädt zusätzlich das Eingabe-Plugin Name.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
+        <translation>Gibt dem ersten Fenster diese Geometrie: BREITExHÖHE+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Sets the windows&apos; default icon.</source>
+        <translation>Setzt das Standardsymbol der Fenster.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Sets the title of the first window.</source>
+        <translation>Setzt den Titel des ersten Fensters.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Ordnet die Fenster von rechts nach links an.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier session.</source>
+        <translation>Stellt das Programm aus einer früheren Sitzung wieder her.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Uses this X display instead of $DISPLAY.</source>
+        <translation>Verwendet diese X-Anzeige statt $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Sets the resource name of the windows on X.</source>
+        <translation>Setzt den Ressourcennamen der Fenster unter X.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Uses this X visual.</source>
+        <translation>Verwendet dieses X-Visual.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard on X.</source>
+        <translation>Greift unter X nie Maus oder Tastatur ab.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard on X even under a debugger.</source>
+        <translation>Greift unter X Maus und Tastatur ab, auch in einem Debugger.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Draws the controls in this style: Fusion, Windows, ...</source>
+        <translation>Zeichnet die Bedienelemente in diesem Stil: Fusion, Windows, ...</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Applies the style sheet in file.</source>
+        <translation>Wendet das Stylesheet in Datei an.</translation>
+    </message>
+    <message>
+        <source>Prints at the end how many widgets were left and the most there were.</source>
+        <translation>Gibt am Ende aus, wie viele Widgets übrig blieben und wie viele es höchstens gab.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Lädt die Testbarkeitsbibliothek von Qt.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
+Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
+        <translation>Vivaruv, ein Rechentrainer: Löse bis zu 100 Aufgaben gegen die Uhr.
+Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --help-all listet sie auf.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
+        <translation>Unerwartetes Argument „%1“: Das Programm nimmt keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Vivaruv %1</source>
+        <translation>Vivaruv %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>plus</source>
@@ -173,8 +314,9 @@
         <translation>Programmiert von: Derazara </translation>
     </message>
     <message>
-        <source>Version 1.2.4</source>
-        <translation>Version 1.2.4</translation>
+        <source>Version %1</source>
+        <extracomment>The version line of the title window; %1 is the version number, such as 1.2.4.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nombre[:opciones]</translation>
+    </message>
+    <message>
+        <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
+        <translation>Usa el complemento de plataforma nombre: xcb, wayland, offscreen, ...</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>ruta</translation>
+    </message>
+    <message>
+        <source>Looks for platform plugins in path.</source>
+        <translation>Busca complementos de plataforma en ruta.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Uses the platform theme name.</source>
+        <translation>Usa el tema de plataforma nombre.</translation>
+    </message>
+    <message>
+        <source>Loads the input plugin name as well.</source>
+        <translation>Carga además el complemento de entrada nombre.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometría</translation>
+    </message>
+    <message>
+        <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
+        <translation>Da esta geometría a la primera ventana: ANCHOxALTO+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icono</translation>
+    </message>
+    <message>
+        <source>Sets the windows&apos; default icon.</source>
+        <translation>Establece el icono predeterminado de las ventanas.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>Sets the title of the first window.</source>
+        <translation>Establece el título de la primera ventana.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispone las ventanas de derecha a izquierda.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>sesión</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier session.</source>
+        <translation>Restaura el programa de una sesión anterior.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>Uses this X display instead of $DISPLAY.</source>
+        <translation>Usa esta pantalla X en lugar de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Sets the resource name of the windows on X.</source>
+        <translation>Establece el nombre de recurso de las ventanas en X.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Uses this X visual.</source>
+        <translation>Usa este visual de X.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard on X.</source>
+        <translation>Nunca captura el ratón ni el teclado en X.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard on X even under a debugger.</source>
+        <translation>Captura el ratón y el teclado en X incluso en un depurador.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>Draws the controls in this style: Fusion, Windows, ...</source>
+        <translation>Dibuja los controles con este estilo: Fusion, Windows, ...</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>archivo</translation>
+    </message>
+    <message>
+        <source>Applies the style sheet in file.</source>
+        <translation>Aplica la hoja de estilo de archivo.</translation>
+    </message>
+    <message>
+        <source>Prints at the end how many widgets were left and the most there were.</source>
+        <translation>Muestra al final cuántos widgets quedaron y el máximo que hubo.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Carga la biblioteca de pruebas de Qt.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opciones</translation>
+    </message>
+    <message>
+        <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
+Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
+        <translation>Vivaruv, un ejercicio de cálculo: responde hasta 100 problemas contra el reloj.
+También acepta las opciones estándar de Qt, como -platform y -style; --help-all las enumera.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
+        <translation>Argumento inesperado «%1»: el programa no acepta archivos.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
+    <message>
+        <source>Vivaruv %1</source>
+        <translation>Vivaruv %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>plus</source>
@@ -173,8 +314,9 @@
         <translation>Programado por: Derazara </translation>
     </message>
     <message>
-        <source>Version 1.2.4</source>
-        <translation>Versión 1.2.4</translation>
+        <source>Version %1</source>
+        <extracomment>The version line of the title window; %1 is the version number, such as 1.2.4.</extracomment>
+        <translation>Versión %1</translation>
     </message>
 </context>
 </TS>

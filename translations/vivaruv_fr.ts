@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nom[:options]</translation>
+    </message>
+    <message>
+        <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
+        <translation>Utilise le module de plateforme nom : xcb, wayland, offscreen, ...</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>chemin</translation>
+    </message>
+    <message>
+        <source>Looks for platform plugins in path.</source>
+        <translation>Cherche les modules de plateforme dans chemin.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Uses the platform theme name.</source>
+        <translation>Utilise le thème de plateforme nom.</translation>
+    </message>
+    <message>
+        <source>Loads the input plugin name as well.</source>
+        <translation>Charge aussi le module de saisie nom.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>géométrie</translation>
+    </message>
+    <message>
+        <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
+        <translation>Donne cette géométrie à la première fenêtre : LARGEURxHAUTEUR+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>icône</translation>
+    </message>
+    <message>
+        <source>Sets the windows&apos; default icon.</source>
+        <translation>Définit l’icône par défaut des fenêtres.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titre</translation>
+    </message>
+    <message>
+        <source>Sets the title of the first window.</source>
+        <translation>Définit le titre de la première fenêtre.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispose les fenêtres de droite à gauche.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier session.</source>
+        <translation>Restaure le programme d’une session précédente.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>affichage</translation>
+    </message>
+    <message>
+        <source>Uses this X display instead of $DISPLAY.</source>
+        <translation>Utilise cet affichage X au lieu de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Sets the resource name of the windows on X.</source>
+        <translation>Définit le nom de ressource des fenêtres sous X.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Uses this X visual.</source>
+        <translation>Utilise ce visuel X.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard on X.</source>
+        <translation>Ne capture jamais la souris ni le clavier sous X.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard on X even under a debugger.</source>
+        <translation>Capture la souris et le clavier sous X même dans un débogueur.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Draws the controls in this style: Fusion, Windows, ...</source>
+        <translation>Dessine les contrôles dans ce style : Fusion, Windows, ...</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <source>Applies the style sheet in file.</source>
+        <translation>Applique la feuille de style de fichier.</translation>
+    </message>
+    <message>
+        <source>Prints at the end how many widgets were left and the most there were.</source>
+        <translation>Affiche à la fin combien de widgets restaient et le plus grand nombre atteint.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Charge la bibliothèque de testabilité de Qt.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
+Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
+        <translation>Vivaruv, un entraînement au calcul : réponds à 100 problèmes au plus contre la montre.
+Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; --help-all les énumère.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
+        <translation>Argument inattendu « %1 » : le programme ne prend aucun fichier.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>Vivaruv %1</source>
+        <translation>Vivaruv %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>plus</source>
@@ -173,8 +314,9 @@
         <translation>Programmé par : Derazara </translation>
     </message>
     <message>
-        <source>Version 1.2.4</source>
-        <translation>Version 1.2.4</translation>
+        <source>Version %1</source>
+        <extracomment>The version line of the title window; %1 is the version number, such as 1.2.4.</extracomment>
+        <translation>Version %1</translation>
     </message>
 </context>
 </TS>

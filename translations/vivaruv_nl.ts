@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>naam[:opties]</translation>
+    </message>
+    <message>
+        <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
+        <translation>Gebruikt de platformplug-in naam: xcb, wayland, offscreen, ...</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>pad</translation>
+    </message>
+    <message>
+        <source>Looks for platform plugins in path.</source>
+        <translation>Zoekt platformplug-ins in pad.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>naam</translation>
+    </message>
+    <message>
+        <source>Uses the platform theme name.</source>
+        <translation>Gebruikt het platformthema naam.</translation>
+    </message>
+    <message>
+        <source>Loads the input plugin name as well.</source>
+        <translation>Laadt ook de invoerplug-in naam.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometrie</translation>
+    </message>
+    <message>
+        <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
+        <translation>Geeft het eerste venster deze geometrie: BREEDTExHOOGTE+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>pictogram</translation>
+    </message>
+    <message>
+        <source>Sets the windows&apos; default icon.</source>
+        <translation>Stelt het standaardpictogram van de vensters in.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>titel</translation>
+    </message>
+    <message>
+        <source>Sets the title of the first window.</source>
+        <translation>Stelt de titel van het eerste venster in.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Deelt de vensters in van rechts naar links.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>sessie</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier session.</source>
+        <translation>Herstelt het programma uit een eerdere sessie.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>scherm</translation>
+    </message>
+    <message>
+        <source>Uses this X display instead of $DISPLAY.</source>
+        <translation>Gebruikt dit X-scherm in plaats van $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Sets the resource name of the windows on X.</source>
+        <translation>Stelt de resourcenaam van de vensters onder X in.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Uses this X visual.</source>
+        <translation>Gebruikt deze X-visual.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard on X.</source>
+        <translation>Grijpt onder X nooit de muis of het toetsenbord.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard on X even under a debugger.</source>
+        <translation>Grijpt onder X de muis en het toetsenbord, ook in een debugger.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>stijl</translation>
+    </message>
+    <message>
+        <source>Draws the controls in this style: Fusion, Windows, ...</source>
+        <translation>Tekent de bedieningselementen in deze stijl: Fusion, Windows, ...</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>bestand</translation>
+    </message>
+    <message>
+        <source>Applies the style sheet in file.</source>
+        <translation>Past het stijlblad in bestand toe.</translation>
+    </message>
+    <message>
+        <source>Prints at the end how many widgets were left and the most there were.</source>
+        <translation>Toont aan het eind hoeveel widgets er over waren en het hoogste aantal.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Laadt de testbaarheidsbibliotheek van Qt.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opties</translation>
+    </message>
+    <message>
+        <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
+Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
+        <translation>Vivaruv, een rekenoefening: beantwoord tot 100 sommen tegen de klok.
+De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --help-all somt ze op.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
+        <translation>Onverwacht argument ‘%1’: het programma neemt geen bestanden.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Probeer ‘%1 --help’ voor meer informatie.</translation>
+    </message>
+    <message>
+        <source>Vivaruv %1</source>
+        <translation>Vivaruv %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>plus</source>
@@ -173,8 +314,9 @@
         <translation>Gemaakt door: Derazara </translation>
     </message>
     <message>
-        <source>Version 1.2.4</source>
-        <translation>Versie 1.2.4</translation>
+        <source>Version %1</source>
+        <extracomment>The version line of the title window; %1 is the version number, such as 1.2.4.</extracomment>
+        <translation>Versie %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>name[:options]</source>
+        <translation>nome[:opções]</translation>
+    </message>
+    <message>
+        <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
+        <translation>Usa o plugin de plataforma nome: xcb, wayland, offscreen, ...</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>caminho</translation>
+    </message>
+    <message>
+        <source>Looks for platform plugins in path.</source>
+        <translation>Procura plugins de plataforma em caminho.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nome</translation>
+    </message>
+    <message>
+        <source>Uses the platform theme name.</source>
+        <translation>Usa o tema de plataforma nome.</translation>
+    </message>
+    <message>
+        <source>Loads the input plugin name as well.</source>
+        <translation>Carrega também o plugin de entrada nome.</translation>
+    </message>
+    <message>
+        <source>geometry</source>
+        <translation>geometria</translation>
+    </message>
+    <message>
+        <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
+        <translation>Dá à primeira janela esta geometria: LARGURAxALTURA+X+Y.</translation>
+    </message>
+    <message>
+        <source>icon</source>
+        <translation>ícone</translation>
+    </message>
+    <message>
+        <source>Sets the windows&apos; default icon.</source>
+        <translation>Define o ícone padrão das janelas.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <translation>título</translation>
+    </message>
+    <message>
+        <source>Sets the title of the first window.</source>
+        <translation>Define o título da primeira janela.</translation>
+    </message>
+    <message>
+        <source>Lays the windows out from right to left.</source>
+        <translation>Dispõe as janelas da direita para a esquerda.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>sessão</translation>
+    </message>
+    <message>
+        <source>Restores the program from an earlier session.</source>
+        <translation>Restaura o programa de uma sessão anterior.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>tela</translation>
+    </message>
+    <message>
+        <source>Uses this X display instead of $DISPLAY.</source>
+        <translation>Usa esta tela X em vez de $DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Sets the resource name of the windows on X.</source>
+        <translation>Define o nome de recurso das janelas no X.</translation>
+    </message>
+    <message>
+        <source>id</source>
+        <translation>id</translation>
+    </message>
+    <message>
+        <source>Uses this X visual.</source>
+        <translation>Usa este visual do X.</translation>
+    </message>
+    <message>
+        <source>Never grabs the mouse or the keyboard on X.</source>
+        <translation>Nunca captura o mouse nem o teclado no X.</translation>
+    </message>
+    <message>
+        <source>Grabs the mouse and the keyboard on X even under a debugger.</source>
+        <translation>Captura o mouse e o teclado no X mesmo sob um depurador.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>estilo</translation>
+    </message>
+    <message>
+        <source>Draws the controls in this style: Fusion, Windows, ...</source>
+        <translation>Desenha os controles neste estilo: Fusion, Windows, ...</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>Applies the style sheet in file.</source>
+        <translation>Aplica a folha de estilo em arquivo.</translation>
+    </message>
+    <message>
+        <source>Prints at the end how many widgets were left and the most there were.</source>
+        <translation>Mostra no fim quantos widgets sobraram e o máximo que houve.</translation>
+    </message>
+    <message>
+        <source>Loads Qt&apos;s testability library.</source>
+        <translation>Carrega a biblioteca de testabilidade do Qt.</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opções</translation>
+    </message>
+    <message>
+        <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
+Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
+        <translation>Vivaruv, um treino de contas: responda até 100 problemas contra o relógio.
+As opções padrão do Qt, como -platform e -style, também são aceitas; --help-all as lista.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
+        <translation>Argumento inesperado “%1”: o programa não recebe arquivos.</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Tente “%1 --help” para mais informações.</translation>
+    </message>
+    <message>
+        <source>Vivaruv %1</source>
+        <translation>Vivaruv %1</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>plus</source>
@@ -173,8 +314,9 @@
         <translation>Programado por: Derazara </translation>
     </message>
     <message>
-        <source>Version 1.2.4</source>
-        <translation>Versão 1.2.4</translation>
+        <source>Version %1</source>
+        <extracomment>The version line of the title window; %1 is the version number, such as 1.2.4.</extracomment>
+        <translation>Versão %1</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real desktop for the program: Xvfb with the openbox window manager, a session D-Bus with the
 accessibility bus, real X input through xdotool, and what the program shows read back over AT-SPI,
 the way a screen reader reads it.

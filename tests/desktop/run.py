@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the real-display suite: the program on Xvfb with openbox, driven by real X input and read
 over AT-SPI.
 

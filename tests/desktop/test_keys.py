@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keys and focus on a real desktop: the program driven with real X key presses from start-up, and
 read back over the accessibility bus, as a learner at the keyboard and a screen reader meet it."""
 import pyatspi
