@@ -12,8 +12,10 @@ cd "$root"
 
 reuse lint
 
-page=$(mktemp)
-trap 'rm -f "$page"' EXIT
+# Named as installed: mandoc checks the section in the name against the page's own.
+pages=$(mktemp -d)
+trap 'rm -rf "$pages"' EXIT
+page=$pages/vivaruv.1
 sed "s/@PROJECT_VERSION@/0.0.0/" docs/vivaruv.1.in >"$page"
 mandoc -T lint -W style "$page"
 groff -ww -z -man "$page" 2>&1 | { if grep .; then exit 1; fi; }
