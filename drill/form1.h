@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <QWidget>
 
 class QComboBox;
@@ -39,10 +40,15 @@ private:
     void chooseProblemType();
     void beginRun();
     void finishRun();
-    void judgeAnswer();
+    // Whether the answer was counted correct.
+    std::optional<bool> judgeAnswer();
     void showPercentage();
     void timeUp();
     void keepFocusInWindow();
+    void nameForScreenReaders();
+    QString problemText() const;
+    void nameClock();
+    void announceProblem(std::optional<bool> correct);
 
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdCheck = nullptr;
