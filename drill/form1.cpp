@@ -3,7 +3,7 @@
 
 #include "form1.h"
 
-#include "accessiblenames.h"
+#include "common/accessiblewindow.h"
 #include "common/controltable.h"
 #include "common/conversions.h"
 #include "common/message.h"
@@ -75,15 +75,13 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     using namespace ControlSetting;
     using Kind = ControlKind;
 
+    installAccessibleWindows();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vivaruv"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(designFont(24));
     resize(pixelRect(this, 0, 0, 5385, 6420).size());
-    // Before the controls exist: while a screen reader listens, Qt makes a control's interface at the
-    // first change it reports, a label's text being set, and keeps it for the control's lifetime.
-    QAccessible::installFactory(drillAccessibleInterface);
 
     // The answer box was drawn for a 30-point bitmap face whose digits are narrower than any outline
     // face's at that size. 22 points is the largest size of ours at which an answer of three digits
@@ -137,9 +135,7 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         {tr("Two Minutes"), tr("Three Minutes"), tr("Four Minutes"), tr("Five Minutes"), tr("Six Minutes"),
             tr("Seven Minutes"), tr("Eight Minutes")});
 
-    // The one control without a caption on screen to be named by.
-    //: How a screen reader names the box the answer is typed into.
-    txtAnsw->setAccessibleName(tr("Answer"));
+    nameForScreenReaders();
 
     tmrFinish->setInterval(1000);
     // A precise timer schedules each tick one interval after the last was due, so the clock does not drift.
@@ -204,6 +200,81 @@ void Form1::keepFocusInWindow()
         setFocus();
 }
 
+void Form1::nameForScreenReaders()
+{
+    //: The name of the box the learner types each answer into, as a screen reader says it.
+    txtAnsw->setAccessibleName(tr("Answer"));
+    // Each caption is the label of the control it names: screen readers say them together.
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        {Label7, lblCorrect},
+        {Label9, lblWrong},
+        {Label11, lblLeft},
+        {Label, lblPercent},
+        {Label3, lblmin},
+        {Label1, cboProblem},
+        {Label2, cboTimer},
+    };
+    for (const auto &[caption, control] : captions)
+        caption->setBuddy(control);
+    // The problem is read whole from lblNum1 and the time left from lblmin; the flags show nothing.
+    const std::initializer_list<QWidget *> parts{
+        lblNum2, imgAdd, imgMinus, imgMult, imgDivide, Image1, Label6, lblSecond, Label5, imgTest1, imgtest2};
+    for (QWidget *part : parts)
+        leaveToScreenReadersUnread(part);
+    lblNum1->setAccessibleName(problemText());
+    nameClock();
+}
+
+QString Form1::problemText() const
+{
+    // The operations as words in a problem a screen reader says: "7 plus 8", "7 times 8".
+    const std::pair<QLabel *, QString> signs[] = {
+        //: The operation of an addition problem, as in "7 plus 8".
+        {imgAdd, tr("plus")},
+        //: The operation of a subtraction problem, as in "8 minus 7".
+        {imgMinus, tr("minus")},
+        //: The operation of a multiplication problem, as in "7 times 8".
+        {imgMult, tr("times")},
+        //: The operation of a division problem, as in "56 divided by 7".
+        {imgDivide, tr("divided by")},
+    };
+    QString operation;
+    for (const auto &[sign, word] : signs) {
+        if (!sign->isHidden())
+            operation = word;
+    }
+    //: A problem as a screen reader says it: the first number, the operation, the second number
+    //: ("7 times 8").
+    return tr("%1 %2 %3").arg(lblNum1->text(), operation, lblNum2->text());
+}
+
+void Form1::nameClock()
+{
+    // The window shows "1:5" for a minute and five seconds; only "1:05" is heard as a time.
+    //: The time left as a screen reader says it: minutes and seconds ("1:05").
+    lblmin->setAccessibleName(tr("%1:%2").arg(lblmin->text(), lblSecond->text().rightJustified(2, u'0')));
+}
+
+void Form1::announceProblem(std::optional<bool> correct)
+{
+    QString news = problemText();
+    if (correct) {
+        //: What a screen reader says after a right answer: the result, then the next problem.
+        const QString right = tr("Correct. %1");
+        //: What a screen reader says after a wrong answer: the result, then the next problem.
+        const QString wrong = tr("Wrong. %1");
+        news = (*correct ? right : wrong).arg(news);
+    }
+    // Screen readers speak the changes of the control that has the focus, the answer box; a new
+    // problem equal to the last is news all the same.
+    if (txtAnsw->accessibleDescription() != news) {
+        txtAnsw->setAccessibleDescription(news);
+        return;
+    }
+    QAccessibleEvent event(txtAnsw, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Form1::cmdStart_Click()
 {
     chooseTimeLimit();
@@ -212,6 +283,7 @@ void Form1::cmdStart_Click()
         beginRun();
     RandomNumber();
     ShowProblem();
+    announceProblem(std::nullopt);
 }
 
 void Form1::chooseTimeLimit()
@@ -222,6 +294,7 @@ void Form1::chooseTimeLimit()
     const std::optional<int> choice = chosenItem(cboTimer);
     if (choice && *choice >= 0 && *choice < int(std::size(minutes))) {
         lblmin->setText(QString::fromUtf16(minutes[*choice]));
+        nameClock();
         imgtest2->setEnabled(true);
         return;
     }
@@ -277,6 +350,7 @@ void Form1::beginRun()
     lblCorrect->setText(QStringLiteral("0"));
     lblWrong->setText(QStringLiteral("0"));
     lblSecond->setText(QStringLiteral("00"));
+    nameClock();
     cboProblem->setEnabled(false);
     cboTimer->setEnabled(false);
     lblPercent->setText(QStringLiteral("100"));
@@ -316,15 +390,17 @@ void Form1::ShowProblem()
     const qint16 left = problemType == ProblemType::Division ? static_cast<qint16>(Num1 * Num2) : Num1;
     showOperand(lblNum1, IntegerText(left));
     showOperand(lblNum2, IntegerText(Num2));
+    lblNum1->setAccessibleName(problemText());
 }
 
 void Form1::cmdCheck_Click()
 {
     if (lblLeft->text() == u"1")
         finishRun();
+    std::optional<bool> correct;
     if (!txtAnsw->text().isEmpty()) {
         RandomNumber();
-        judgeAnswer();
+        correct = judgeAnswer();
     }
     // After a finish the box is disabled and cannot take the focus.
     if (lblLeft->text() != u"0" && txtAnsw->isEnabled())
@@ -332,6 +408,7 @@ void Form1::cmdCheck_Click()
     txtAnsw->clear();
     ShowProblem();
     showPercentage();
+    announceProblem(correct);
 }
 
 void Form1::finishRun()
@@ -346,7 +423,7 @@ void Form1::finishRun()
     cboTimer->setEnabled(true);
 }
 
-void Form1::judgeAnswer()
+std::optional<bool> Form1::judgeAnswer()
 {
     using OperandReader = std::optional<double> (*)(const QString &);
     struct Judging
@@ -373,7 +450,9 @@ void Form1::judgeAnswer()
         const bool correct = expected && answer && *answer == *expected;
         stepCounter(correct ? lblCorrect : lblWrong, +1);
         stepCounter(lblLeft, -1);
+        return correct;
     }
+    return std::nullopt;
 }
 
 void Form1::showPercentage()
@@ -408,6 +487,7 @@ void Form1::tmrFinish_Timer()
     else
         newSeconds = static_cast<qint16>(*seconds - 1);
     lblSecond->setText(IntegerText(newSeconds));
+    nameClock();
     if (lblmin->text() == u"0" && newSeconds == 0)
         timeUp();
 }

@@ -48,10 +48,15 @@ private:
     void chooseProblemType();
     void beginRun();
     void finishRun();
-    void judgeAnswer();
+    // Whether the answer was counted correct.
+    std::optional<bool> judgeAnswer();
     void showPercentage();
     void timeUp();
     void keepFocusInWindow();
+    void nameForScreenReaders();
+    QString problemText() const;
+    void nameClock();
+    void announceProblem(std::optional<bool> correct);
 
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdCheck = nullptr;

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vivaruv developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader hears of the drill window, asked of the real window through Qt's
-// accessibility interfaces, before and during a run.
+// What a screen reader finds and hears of the program's windows, asked of the real windows through
+// Qt's accessibility interfaces, with the events they send captured as the screen reader would get them.
 #include "drilltestkit.h"
+#include "title/form2.h"
+#include "title/frmabout.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -17,17 +18,29 @@ class TestScreenReader : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase();
 
-    void namesBeforeARun_data();
-    void namesBeforeARun();
-    void problemReadsAsAWhole_data();
-    void problemReadsAsAWhole();
-    void namesFollowTheRun();
-    void listsOpenLikeAnyList();
+    void controlsAsTheyAreRead_data();
+    void controlsAsTheyAreRead();
+    void partsOfAReadingAreLeftOut();
+    void windowRoles();
+    void problemHeardWholeAfterStart_data();
+    void problemHeardWholeAfterStart();
+    void resultHeardWithTheNextProblem_data();
+    void resultHeardWithTheNextProblem();
+    void clockReadsAsATime();
+    void listsTellTheirChosenItems();
 };
 
 namespace {
+
+// What a screen reader hears while the focus is in the answer box: its description, spoken at each
+// change. The events themselves need a platform with an accessibility bridge; the suite on a real
+// display listens to them.
+QString heardInAnswerBox(const DrillWindow &drill)
+{
+    return drill.answerBox()->accessibleDescription();
+}
 
 QAccessibleInterface *interfaceOf(const DrillWindow &drill, const char *control)
 {
@@ -41,62 +54,109 @@ QString nameOf(const DrillWindow &drill, const char *control)
     return interface ? interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
+// The object names of the labels that label the control.
+QStringList labelsOf(QAccessibleInterface *interface)
+{
+    QStringList labels;
+    const auto relations = interface->relations(QAccessible::Label);
+    for (const auto &relation : relations)
+        labels << relation.first->object()->objectName();
+    return labels;
+}
+
 } // namespace
 
-void TestScreenReader::namesBeforeARun_data()
+void TestScreenReader::initTestCase()
+{
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestScreenReader::controlsAsTheyAreRead_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("label");
 
     const struct
     {
         const char *control, *name;
         QAccessible::Role role;
+        const char *label;
     } rows[] = {
-        {"cmdStart", "Start", QAccessible::Button},
-        {"cmdStop", "Stop", QAccessible::Button},
-        {"cmdCheck", "Check", QAccessible::Button},
-        {"cmdExit", "Exit", QAccessible::Button},
-        {"txtAnsw", "Answer", QAccessible::EditableText},
-        {"cboProblem", "Problems", QAccessible::ComboBox},
-        {"cboTimer", "Time", QAccessible::ComboBox},
-        {"lblCorrect", "Correct: 0", QAccessible::StaticText},
-        {"lblWrong", "Wrong: 0", QAccessible::StaticText},
-        {"lblLeft", "Problems Left: 100", QAccessible::StaticText},
-        {"lblPercent", "Percent Correct: 100%", QAccessible::StaticText},
-        {"lblmin", "Time Left: 0:00", QAccessible::StaticText},
-        {"lblSecond", "Time Left: 0:00", QAccessible::StaticText},
-        {"lblNum1", "00 plus 00", QAccessible::StaticText},
-        {"imgAdd", "plus", QAccessible::Graphic},
-        {"imgMinus", "minus", QAccessible::Graphic},
-        {"imgMult", "times", QAccessible::Graphic},
-        {"imgDivide", "divided by", QAccessible::Graphic},
-        {"Image1", "equals", QAccessible::Graphic},
+        {"cmdStart", "Start", QAccessible::Button, ""},
+        {"cmdStop", "Stop", QAccessible::Button, ""},
+        {"cmdCheck", "Check", QAccessible::Button, ""},
+        {"cmdExit", "Exit", QAccessible::Button, ""},
+        {"txtAnsw", "Answer", QAccessible::EditableText, ""},
+        {"lblCorrect", "0", QAccessible::StaticText, "Label7"},
+        {"lblWrong", "0", QAccessible::StaticText, "Label9"},
+        {"lblLeft", "100", QAccessible::StaticText, "Label11"},
+        {"lblPercent", "100", QAccessible::StaticText, "Label"},
+        {"lblmin", "0:00", QAccessible::StaticText, "Label3"},
+        {"lblNum1", "00 plus 00", QAccessible::StaticText, ""},
+        {"Label7", "Correct:", QAccessible::StaticText, ""},
+        {"Label3", "Time Left", QAccessible::StaticText, ""},
     };
     for (const auto &row : rows)
         QTest::newRow(row.control) << QString::fromLatin1(row.control) << QString::fromLatin1(row.name)
-                                   << row.role;
+                                   << row.role << QString::fromLatin1(row.label);
 }
 
-void TestScreenReader::namesBeforeARun()
+void TestScreenReader::controlsAsTheyAreRead()
 {
     QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QAccessible::Role, role);
+    QFETCH(QString, label);
 
     DrillWindow drill;
     QAccessibleInterface *interface = interfaceOf(drill, qPrintable(control));
     QVERIFY(interface);
     QCOMPARE(interface->text(QAccessible::Name), name);
     QCOMPARE(interface->role(), role);
+    QCOMPARE(labelsOf(interface), label.isEmpty() ? QStringList() : QStringList{label});
     // Each is a child of the window as the screen reader walks it.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(drill.form());
     QCOMPARE(interface->parent(), window);
     QVERIFY(window->indexOfChild(interface) >= 0);
 }
 
-void TestScreenReader::problemReadsAsAWhole_data()
+void TestScreenReader::partsOfAReadingAreLeftOut()
+{
+    DrillWindow drill;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(drill.form());
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QCOMPARE(window->indexOfChild(child), i);
+        children << child->object()->objectName();
+        QVERIFY2(!child->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(children.last()));
+    }
+    children.sort();
+    QCOMPARE(children,
+        QStringList({"Label", "Label1", "Label11", "Label2", "Label3", "Label7", "Label9", "cboProblem",
+            "cboTimer", "cmdCheck", "cmdExit", "cmdStart", "cmdStop", "lblCorrect", "lblLeft", "lblNum1",
+            "lblPercent", "lblWrong", "lblmin", "txtAnsw"}));
+}
+
+void TestScreenReader::windowRoles()
+{
+    DrillWindow drill;
+    QCOMPARE(QAccessible::queryAccessibleInterface(drill.form())->role(), QAccessible::Window);
+    Form2 information;
+    QAccessibleInterface *informationWindow = QAccessible::queryAccessibleInterface(&information);
+    QCOMPARE(informationWindow->role(), QAccessible::Window);
+    // Its empty label says nothing; the other three and the button do.
+    QCOMPARE(informationWindow->childCount(), 4);
+    frmAbout title;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&title)->role(), QAccessible::Dialog);
+    // A message box stays what Qt makes it.
+    QMessageBox box;
+    QVERIFY(QAccessible::queryAccessibleInterface(&box)->role() != QAccessible::Window);
+}
+
+void TestScreenReader::problemHeardWholeAfterStart_data()
 {
     QTest::addColumn<QString>("problemType");
     QTest::addColumn<int>("first");
@@ -109,7 +169,7 @@ void TestScreenReader::problemReadsAsAWhole_data()
     QTest::newRow("subtraction, the larger first") << "Subtraction" << 3 << 8 << "8 minus 3";
 }
 
-void TestScreenReader::problemReadsAsAWhole()
+void TestScreenReader::problemHeardWholeAfterStart()
 {
     QFETCH(QString, problemType);
     QFETCH(int, first);
@@ -118,65 +178,73 @@ void TestScreenReader::problemReadsAsAWhole()
 
     DrillWindow drill;
     drill.start(problemType, QStringLiteral("Two Minutes"), {first, second});
+    QCOMPARE(heardInAnswerBox(drill), problem);
     QCOMPARE(nameOf(drill, "lblNum1"), problem);
+    QCOMPARE(QApplication::focusWidget(), drill.answerBox());
 }
 
-void TestScreenReader::namesFollowTheRun()
+void TestScreenReader::resultHeardWithTheNextProblem_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("right") << "56"
+                           << "Correct. 9 times 3";
+    QTest::newRow("wrong") << "57"
+                           << "Wrong. 9 times 3";
+    QTest::newRow("not a number") << "fifty-six"
+                                  << "Wrong. 9 times 3";
+    // Nothing was judged: the problem on display again.
+    QTest::newRow("empty") << ""
+                           << "7 times 8";
+}
+
+void TestScreenReader::resultHeardWithTheNextProblem()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, heard);
+
+    DrillWindow drill;
+    drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"), {7, 8});
+    drill.random.queueOperands({9, 3});
+    drill.answer(answer);
+    QCOMPARE(heardInAnswerBox(drill), heard);
+    QCOMPARE(QApplication::focusWidget(), drill.answerBox());
+}
+
+void TestScreenReader::clockReadsAsATime()
 {
     DrillWindow drill;
     drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"), {7, 8});
-    QCOMPARE(nameOf(drill, "lblNum1"), QStringLiteral("7 times 8"));
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("Time Left: 2:00"));
-    // The lists keep their rows' names and tell their choices as values.
-    QCOMPARE(nameOf(drill, "cboProblem"), QStringLiteral("Problems"));
-    QCOMPARE(interfaceOf(drill, "cboProblem")->text(QAccessible::Value), QStringLiteral("Multiplication"));
-    QCOMPARE(nameOf(drill, "cboTimer"), QStringLiteral("Time"));
-    QCOMPARE(interfaceOf(drill, "cboTimer")->text(QAccessible::Value), QStringLiteral("Two Minutes"));
-
-    // The answer box stays a text box: its name does not take the place of what is typed.
-    typeText(drill.answerBox(), QStringLiteral("56"));
-    QCOMPARE(nameOf(drill, "txtAnsw"), QStringLiteral("Answer"));
-    QCOMPARE(interfaceOf(drill, "txtAnsw")->text(QAccessible::Value), QStringLiteral("56"));
-    QVERIFY(interfaceOf(drill, "txtAnsw")->textInterface());
-
-    drill.random.queueOperands({9, 3});
-    pressKey(drill.form(), Qt::Key_Return);
-    QCOMPARE(nameOf(drill, "lblCorrect"), QStringLiteral("Correct: 1"));
-    QCOMPARE(nameOf(drill, "lblWrong"), QStringLiteral("Wrong: 0"));
-    QCOMPARE(nameOf(drill, "lblLeft"), QStringLiteral("Problems Left: 99"));
-    QCOMPARE(nameOf(drill, "lblPercent"), QStringLiteral("Percent Correct: 100%"));
-    QCOMPARE(nameOf(drill, "lblNum1"), QStringLiteral("9 times 3"));
-
-    drill.answer(QStringLiteral("28"));
-    QCOMPARE(nameOf(drill, "lblCorrect"), QStringLiteral("Correct: 1"));
-    QCOMPARE(nameOf(drill, "lblWrong"), QStringLiteral("Wrong: 1"));
-    QCOMPARE(nameOf(drill, "lblLeft"), QStringLiteral("Problems Left: 98"));
-    QCOMPARE(nameOf(drill, "lblPercent"), QStringLiteral("Percent Correct: 50%"));
-
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("2:00"));
     drill.tick();
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("Time Left: 1:59"));
-    QCOMPARE(nameOf(drill, "lblSecond"), QStringLiteral("Time Left: 1:59"));
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1:59"));
     // The window shows "1:5"; the name says the seconds with two digits, as a time is said.
     drill.tick(54);
     QCOMPARE(drill.text("lblSecond"), QStringLiteral("5"));
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("Time Left: 1:05"));
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1:05"));
+    drill.tick(5);
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1:00"));
+    drill.tick();
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("0:59"));
 }
 
-void TestScreenReader::listsOpenLikeAnyList()
+void TestScreenReader::listsTellTheirChosenItems()
 {
     DrillWindow drill;
-    QAccessibleInterface *list = interfaceOf(drill, "cboProblem");
-    QAccessibleActionInterface *actions = list->actionInterface();
-    QVERIFY(actions);
-    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::showMenuAction()));
+    QAccessibleInterface *problems = interfaceOf(drill, "cboProblem");
+    QAccessibleInterface *times = interfaceOf(drill, "cboTimer");
+    QCOMPARE(problems->role(), QAccessible::ComboBox);
+    QCOMPARE(labelsOf(problems), QStringList{"Label1"});
+    QCOMPARE(labelsOf(times), QStringList{"Label2"});
+    // Blank, a list is called by its caption.
+    QCOMPARE(problems->text(QAccessible::Name), QStringLiteral("Problems"));
 
-    QAbstractItemView *items = drill.list("cboProblem")->view();
-    QCOMPARE(list->childCount(), 1);
-    QCOMPARE(list->child(0)->object(), items);
-    actions->doAction(QAccessibleActionInterface::showMenuAction());
-    QTRY_VERIFY(items->isVisible());
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!items->isVisible());
+    choose(drill.list("cboProblem"), QStringLiteral("Subtraction"));
+    choose(drill.list("cboTimer"), QStringLiteral("Four Minutes"));
+    QCOMPARE(problems->text(QAccessible::Value), QStringLiteral("Subtraction"));
+    QCOMPARE(times->text(QAccessible::Value), QStringLiteral("Four Minutes"));
+    QCOMPARE(labelsOf(problems), QStringList{"Label1"});
 }
 
 QTEST_MAIN(TestScreenReader)

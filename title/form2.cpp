@@ -3,6 +3,7 @@
 
 #include "form2.h"
 
+#include "common/accessiblewindow.h"
 #include "common/controltable.h"
 #include "common/programicon.h"
 #include "common/unloadwindow.h"
@@ -18,6 +19,7 @@ Form2::Form2(QWidget *parent)
     using namespace ControlSetting;
     using Kind = ControlKind;
 
+    installAccessibleWindows();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Form2"));
     setWindowIcon(programIcon());
@@ -36,6 +38,9 @@ Form2::Form2(QWidget *parent)
         {&Label4,   "Label4",   Kind::Label,  QT_TR_NOOP("Thanks for downloading this program"),  120, 4440, 3615,  735, 13.5,  WordWrap | Centred},
     });
     // clang-format on
+
+    // It shows nothing: a screen reader would find a nameless text.
+    leaveToScreenReadersUnread(Label1);
 
     // The only control that takes the focus, so Enter presses it.
     Command1->setAutoDefault(true);

@@ -146,28 +146,23 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <name>Form1</name>
     <message>
         <source>plus</source>
-        <extracomment>The sign + as a screen reader says it between two numbers: &quot;7 plus 8&quot;.</extracomment>
+        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
         <translation>mais</translation>
     </message>
     <message>
         <source>minus</source>
-        <extracomment>The sign - as a screen reader says it between two numbers: &quot;8 minus 7&quot;.</extracomment>
+        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
         <translation>menos</translation>
     </message>
     <message>
         <source>times</source>
-        <extracomment>The sign × as a screen reader says it between two numbers: &quot;7 times 8&quot;.</extracomment>
+        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
         <translation>vezes</translation>
     </message>
     <message>
         <source>divided by</source>
-        <extracomment>The sign ÷ as a screen reader says it between two numbers: &quot;56 divided by 8&quot;.</extracomment>
+        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
         <translation>dividido por</translation>
-    </message>
-    <message>
-        <source>equals</source>
-        <extracomment>The sign = as a screen reader says it.</extracomment>
-        <translation>igual a</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
@@ -262,7 +257,7 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     </message>
     <message>
         <source>Answer</source>
-        <extracomment>How a screen reader names the box the answer is typed into.</extracomment>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
         <translation>Resposta</translation>
     </message>
     <message>
@@ -280,6 +275,26 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Time is Up!!</source>
         <translation>O tempo acabou!!</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1:%2</source>
+        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Certo. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Errado. %1</translation>
     </message>
 </context>
 <context>

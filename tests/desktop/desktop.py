@@ -176,10 +176,25 @@ def focused_within(accessible):
     return focused
 
 
+def labelled_by(accessible):
+    """The text of the labels that label the object, as a screen reader says it with the object; "" when
+    nothing labels it."""
+    texts = []
+    for relation in fresh(accessible).getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            texts += [relation.getTarget(i).name.strip() for i in range(relation.getNTargets())]
+    return " ".join(texts)
+
+
+def called(accessible):
+    """What the object is called: the text of its labels, else its own name."""
+    return labelled_by(accessible) or accessible.name
+
+
 def describe(accessible):
     if accessible is None:
         return "nothing"
-    return f"{accessible.getRoleName()} \"{accessible.name}\""
+    return f"{accessible.getRoleName()} \"{called(accessible)}\""
 
 
 def focus_path(events, before):
@@ -258,12 +273,14 @@ class Program:
         return wait_for(find, timeout, f"a window titled \"{title}\"")
 
     def control(self, window, role, name):
-        """The control of the role whose name is exactly the given text, or matches it as a pattern."""
+        """The control of the role whose name or label is exactly the given text, or matches it as a
+        pattern."""
         for accessible in descendants(window):
             if accessible.getRole() != role:
                 continue
-            if accessible.name == name or (isinstance(name, re.Pattern) and name.fullmatch(accessible.name)):
-                return accessible
+            for text in (accessible.name, labelled_by(accessible)):
+                if text == name or (isinstance(name, re.Pattern) and name.fullmatch(text)):
+                    return accessible
         raise AssertionError(f"no control named {name!r} in the window \"{window.name}\"")
 
     def button(self, window, caption):
@@ -322,7 +339,7 @@ class Drill:
     """What the drill window shows, read as a screen reader reads it."""
 
     PROBLEM = re.compile(r"(\d+) (plus|minus|times|divided by) (\d+)")
-    COUNTERS = {"correct": "Correct", "wrong": "Wrong", "left": "Problems Left", "percent": "Percent Correct"}
+    COUNTERS = {"correct": "Correct:", "wrong": "Wrong:", "left": "Problems Left:", "percent": "Percent Correct:"}
 
     def __init__(self, program):
         self.program = program
@@ -341,12 +358,16 @@ class Drill:
         """The texts of the window's labels as they are now."""
         return [fresh(label).name for label in self._labels]
 
+    def labelled(self, caption):
+        """The text of the label that the caption labels."""
+        for label in self._labels:
+            if labelled_by(label) == caption:
+                return fresh(label).name
+        raise AssertionError(f"nothing labelled {caption!r} in the drill window")
+
     def score(self):
         """The counters as "correct/wrong/left percent%"."""
-        values = {}
-        for key, caption in self.COUNTERS.items():
-            pattern = re.compile(re.escape(caption) + r": (\d+)%?")
-            values[key] = next((m.group(1) for m in map(pattern.fullmatch, self.labels()) if m), "?")
+        values = {key: self.labelled(caption) for key, caption in self.COUNTERS.items()}
         return "{correct}/{wrong}/{left} {percent}%".format(**values)
 
     def problem(self):
@@ -358,11 +379,7 @@ class Drill:
         raise AssertionError(f"no problem on display among {self.labels()}")
 
     def clock(self):
-        for name in self.labels():
-            match = re.fullmatch(r"Time Left: (\d+:\d\d)", name)
-            if match:
-                return match.group(1)
-        raise AssertionError("no clock on display")
+        return self.labelled("Time Left")
 
     def answer_box(self):
         return self.program.control(self.window, pyatspi.ROLE_TEXT, "Answer")
