@@ -7,11 +7,13 @@
 
 QIcon programIcon()
 {
-    // One icon for every window, so its pictures are read once.
+    // One icon for every window, so its pictures are read once. Every size the program ships goes
+    // in: window switchers, docks and taskbars take the largest, and screens with two or more device
+    // pixels to a pixel need the larger ones even for a small picture.
     static const QIcon icon = [] {
         QIcon icon;
-        icon.addFile(QStringLiteral(":/icon/vivaruv-16.png"), QSize(16, 16));
-        icon.addFile(QStringLiteral(":/icon/vivaruv-32.png"), QSize(32, 32));
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icon/vivaruv-%1.png").arg(size), QSize(size, size));
         return icon;
     }();
     return icon;

@@ -7,9 +7,10 @@ set -euo pipefail
 if [ $# -gt 0 ]; then
     packages=("$@")
 else
-    # qt6-tools-dev and qt6-l10n-tools compile the translations; qt6-translations-l10n has Qt's own.
-    packages=(g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-        fonts-liberation2 libbenchmark-dev)
+    # qt6-tools-dev and qt6-l10n-tools compile the translations; qt6-translations-l10n has Qt's own;
+    # libxcb1-dev (found through pkgconf) lets the title window talk to the X11 window manager.
+    packages=(g++ cmake ninja-build pkgconf qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
+        qt6-translations-l10n fonts-liberation2 libbenchmark-dev)
 fi
 
 missing=()

@@ -6,8 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The tests run the desktop's validators over the installed desktop and metainfo files.
 "$root/scripts/install-deps.sh" desktop-file-utils appstream
-# The real-display suite: a display, a window manager, real X input, the accessibility bus and its
-# Python client, and screenshots.
-"$root/scripts/install-deps.sh" xvfb openbox xdotool dbus at-spi2-core python3-pyatspi imagemagick
+# The real-display suite: a display, a window manager, a taskbar, real X input, the accessibility bus
+# and its Python client, the X property readers, and screenshots.
+"$root/scripts/install-deps.sh" xvfb openbox tint2 xdotool dbus at-spi2-core python3-pyatspi x11-utils \
+    imagemagick
 "$root/scripts/build.sh"
 ctest --test-dir "$root/build" --output-on-failure

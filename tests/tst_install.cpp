@@ -234,6 +234,9 @@ void TestInstall::desktopFileStartsTheProgramWithItsIcon()
     QVERIFY(QFileInfo(installed(QStringLiteral("bin/") + exec)).isExecutable());
     QCOMPARE(entry.value(QStringLiteral("Icon")), appId);
     QVERIFY(QFile::exists(installed(iconPath(48))));
+    // On X11 the windows' class is the program's name, its executable's; docks that tie windows to
+    // their launcher by class find it here.
+    QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QFileInfo(exec).fileName());
 }
 
 void TestInstall::metainfoDescribesTheProgram_data()

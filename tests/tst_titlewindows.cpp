@@ -29,6 +29,9 @@ private Q_SLOTS:
     void informationWindowText();
     void closingTheOneWindowEndsTheProgram_data();
     void closingTheOneWindowEndsTheProgram();
+    void minimisedTitleWindowShowsItselfAgain();
+    void everyWindowCarriesTheIconInEverySize_data();
+    void everyWindowCarriesTheIconInEverySize();
 };
 
 namespace {
@@ -217,6 +220,45 @@ void TestTitleWindows::closingTheOneWindowEndsTheProgram()
     const int result = runUntilProgramEnds([open] { open->windowHandle()->close(); });
     QCOMPARE(result, 0);
     QCOMPARE(programWindows(), QStringList());
+}
+
+void TestTitleWindows::minimisedTitleWindowShowsItselfAgain()
+{
+    // As a window manager that draws a minimise button anyway minimises it.
+    QWidget *title = programWindow("frmAbout");
+    title->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(!title->isMinimized());
+    QVERIFY(title->isVisible());
+    QCOMPARE(programWindows(), QStringList{QStringLiteral("frmAbout")});
+}
+
+void TestTitleWindows::everyWindowCarriesTheIconInEverySize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("title window") << "frmAbout";
+    QTest::newRow("information window") << "Form2";
+    QTest::newRow("drill window") << "Form1";
+}
+
+void TestTitleWindows::everyWindowCarriesTheIconInEverySize()
+{
+    QFETCH(QString, window);
+
+    QWidget *title = programWindow("frmAbout");
+    if (window == u"Form2")
+        QTest::mouseClick(buttonOf(title, "cmdSysInfo"), Qt::LeftButton);
+    else if (window == u"Form1")
+        QTest::mouseClick(buttonOf(title, "cmdOK"), Qt::LeftButton);
+    QWidget *shown = shownWindow(qPrintable(window));
+    QVERIFY(shown);
+
+    // The window's own icon, not one it would inherit from the application.
+    QVERIFY(shown->testAttribute(Qt::WA_SetWindowIcon));
+    const QList<QSize> sizes = shown->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QStringLiteral("%1 pixels").arg(size)));
+    // Switchers ask for a large picture and get the largest the program ships.
+    QCOMPARE(shown->windowIcon().pixmap(QSize(256, 256)).size(), QSize(256, 256));
 }
 
 QTEST_MAIN(TestTitleWindows)

@@ -4,6 +4,8 @@
 #include "frmabout.h"
 
 #include "common/controltable.h"
+#include "common/programicon.h"
+#include "common/taskbarhint.h"
 #include "common/unloadwindow.h"
 #include "drill/form1.h"
 #include "form2.h"
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
 
 frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent)
@@ -21,7 +25,10 @@ frmAbout::frmAbout(QWidget *parent)
 
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Vivaruv"));
-    // A fixed dialog with only a close button; as a tool window it gets no taskbar entry.
+    // A window switcher or dock may show it even where taskbars do not.
+    setWindowIcon(programIcon());
+    // A fixed dialog with only a close button. Being a tool window keeps it off the taskbar of some
+    // desktops only; showEvent asks the others.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // Qt lets no tool window end the program when it closes; this one is the program's only window.
     setAttribute(Qt::WA_QuitOnClose);
@@ -50,6 +57,23 @@ frmAbout::frmAbout(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    // Sent after the native window is made and before it is mapped.
+    if (!event->spontaneous())
+        keepOffTaskbar(this);
+    QDialog::showEvent(event);
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    // The window has no minimise button, yet some window managers (openbox) draw one whatever the
+    // window asks for. Minimised, a window without a taskbar entry would be hard to find again.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, &QWidget::showNormal);
+    QDialog::changeEvent(event);
 }
 
 void frmAbout::keyPressEvent(QKeyEvent *event)

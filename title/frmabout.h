@@ -18,6 +18,8 @@ public:
     explicit frmAbout(QWidget *parent = nullptr);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private Q_SLOTS:

@@ -6,6 +6,7 @@ import pyatspi
 
 from desktop import (DesktopTestCase, Drill, correct_answer, describe, focus_path, is_focused, key, message,
                      no_message, screenshot, settle, type_text, wait_for)
+from xwindows import caption_width, dialog_of, windows_of
 
 GOOD_JOB = "Good Job! You finished all 100 Problems"
 TIME_UP = "Time is Up!!"
@@ -42,6 +43,18 @@ class KeysAndFocus(DesktopTestCase):
         return wait_for(lambda: drill.score() != before and drill.score(), 5,
                         f"the answer {text!r} to be judged (the score stayed {before})")
 
+    def drill_caption_width(self):
+        """How wide the active drill window's caption is drawn, for its messages to match."""
+        (drill,) = windows_of(self.program.process.pid)
+        return caption_width(drill)
+
+    def assert_message_caption_whole(self, whole, name):
+        """The open message shows its whole caption under the window manager, as the drill window does."""
+        box = wait_for(lambda: dialog_of(self.program.process.pid), what="the message's X window")
+        settle(0.3)
+        screenshot("message-" + name)
+        self.assertEqual(caption_width(box), whole, "the message's caption is shortened")
+
     def assert_keys_press_nothing(self, drill, score):
         """Enter and Space after the end of a run press no button: the score stays on screen."""
         for pressed in ("Return", "space", "KP_Enter"):
@@ -70,6 +83,7 @@ class KeysAndFocus(DesktopTestCase):
     def test_whole_run_by_keyboard_keeps_its_score(self):
         drill = self.open_drill()
         self.start_run(drill)
+        whole = self.drill_caption_width()
         self.assertEqual(drill.score(), "0/0/100 100%")
         for answered in range(1, 100):
             self.assertEqual(self.answer(drill, str(correct_answer(drill.problem()))),
@@ -78,6 +92,7 @@ class KeysAndFocus(DesktopTestCase):
         type_text(str(correct_answer(drill.problem()) + 1))
         key("Return")
         self.assertEqual(message(self.program), ("Vivaruv", GOOD_JOB))
+        self.assert_message_caption_whole(whole, "good-job")
         key("Return")
         wait_for(lambda: no_message(self.program), what="the message to close on Enter")
         final = wait_for(lambda: drill.score() == "99/1/0 99%" and drill.score(), 5, "the final score")
@@ -93,11 +108,13 @@ class KeysAndFocus(DesktopTestCase):
     def test_time_up_keeps_the_score(self):
         drill = self.open_drill()
         self.start_run(drill)
+        whole = self.drill_caption_width()
         self.answer(drill, str(correct_answer(drill.problem())))
         self.answer(drill, "0")
         type_text("1")
         # The two minutes run out while the learner is typing.
         self.assertEqual(message(self.program, timeout=130), ("Vivaruv", TIME_UP))
+        self.assert_message_caption_whole(whole, "time-up")
         key("space")
         wait_for(lambda: no_message(self.program), what="the message to close on Space")
         settle()
