@@ -4,6 +4,7 @@
 #include "form1.h"
 
 #include "common/accessiblewindow.h"
+#include "common/announcer.h"
 #include "common/controltable.h"
 #include "common/conversions.h"
 #include "common/message.h"
@@ -223,6 +224,7 @@ void Form1::nameForScreenReaders()
         leaveToScreenReadersUnread(part);
     lblNum1->setAccessibleName(problemText());
     nameClock();
+    announcer = new Announcer(this);
 }
 
 QString Form1::problemText() const
@@ -269,10 +271,10 @@ void Form1::announceProblem(std::optional<bool> correct)
     // problem equal to the last is news all the same.
     if (txtAnsw->accessibleDescription() != news) {
         txtAnsw->setAccessibleDescription(news);
-        return;
+    } else {
+        QAccessibleEvent event(txtAnsw, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
     }
-    QAccessibleEvent event(txtAnsw, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void Form1::cmdStart_Click()
@@ -409,6 +411,10 @@ void Form1::cmdCheck_Click()
     ShowProblem();
     showPercentage();
     announceProblem(correct);
+    // After Start the focus comes into the answer box and screen readers read its description with
+    // it; here the focus stays, and the news is heard only as a change.
+    if (txtAnsw->hasFocus() && !Announcer::descriptionChangesAreHeard())
+        announcer->announce(txtAnsw->accessibleDescription());
 }
 
 void Form1::finishRun()

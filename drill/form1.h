@@ -9,6 +9,7 @@
 #include <optional>
 #include <QWidget>
 
+class Announcer;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,7 @@ private:
     void nameClock();
     void announceProblem(std::optional<bool> correct);
 
+    Announcer *announcer = nullptr;
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdCheck = nullptr;
     QPushButton *cmdExit = nullptr;

@@ -3,6 +3,7 @@
 
 // What a screen reader finds and hears of the program's windows, asked of the real windows through
 // Qt's accessibility interfaces, with the events they send captured as the screen reader would get them.
+#include "common/announcer.h"
 #include "drilltestkit.h"
 #include "title/form2.h"
 #include "title/frmabout.h"
@@ -40,6 +41,18 @@ namespace {
 QString heardInAnswerBox(const DrillWindow &drill)
 {
     return drill.answerBox()->accessibleDescription();
+}
+
+// What the window announces as a notification, where screen readers would not hear the change of
+// the answer box's description: the news, or nothing.
+QString announced(const DrillWindow &drill)
+{
+    const auto *announcer = drill.form()->findChild<Announcer *>();
+    if (!announcer || announcer->isHidden())
+        return {};
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(const_cast<Announcer *>(announcer));
+    return interface->role() == QAccessible::Notification ? interface->text(QAccessible::Name)
+                                                           : QStringLiteral("<not a notification>");
 }
 
 QAccessibleInterface *interfaceOf(const DrillWindow &drill, const char *control)
@@ -181,6 +194,8 @@ void TestScreenReader::problemHeardWholeAfterStart()
     QCOMPARE(heardInAnswerBox(drill), problem);
     QCOMPARE(nameOf(drill, "lblNum1"), problem);
     QCOMPARE(QApplication::focusWidget(), drill.answerBox());
+    // The focus coming into the answer box says it: a notification would say it twice.
+    QCOMPARE(announced(drill), QString());
 }
 
 void TestScreenReader::resultHeardWithTheNextProblem_data()
@@ -210,6 +225,7 @@ void TestScreenReader::resultHeardWithTheNextProblem()
     drill.answer(answer);
     QCOMPARE(heardInAnswerBox(drill), heard);
     QCOMPARE(QApplication::focusWidget(), drill.answerBox());
+    QCOMPARE(announced(drill), Announcer::descriptionChangesAreHeard() ? QString() : heard);
 }
 
 void TestScreenReader::clockReadsAsATime()

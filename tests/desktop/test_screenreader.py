@@ -16,15 +16,18 @@ def spoken(problem):
 
 
 class Listener:
-    """Hears the program as Orca does: a focus change says the focused object, and a change of the
-    focused object's description or name is spoken; changes of other objects are not."""
+    """Hears the program as Orca does. A focus change says the focused object with its description. A
+    change of the focused object's description or name is spoken from the text the event carries; an
+    event that carries none (Qt's bridge before 6.5 sends the object instead) says nothing. A
+    notification is spoken when it shows, whichever object has the focus. Changes of other objects
+    are not spoken."""
 
     EVENTS = ("object:state-changed:focused", "object:property-change:accessible-description",
-              "object:property-change:accessible-name")
+              "object:property-change:accessible-name", "object:state-changed:showing")
 
     def __init__(self, program):
         self.program = program
-        self.heard = []      # what a screen reader speaks: description changes of the focused object
+        self.heard = []      # the news a screen reader speaks: problems and results
         self.transcript = []
         for event in self.EVENTS:
             pyatspi.Registry.registerEventListener(self._on_event, event)
@@ -33,6 +36,10 @@ class Listener:
         for event in self.EVENTS:
             pyatspi.Registry.deregisterEventListener(self._on_event, event)
 
+    def _hear(self, text, how):
+        self.heard.append(text)
+        self.transcript.append(f"{how}: {text}")
+
     def _on_event(self, event):
         try:
             if not event.host_application or event.host_application.name != self.program.app_name:
@@ -40,14 +47,14 @@ class Listener:
             source = event.source
             if event.type.startswith("object:state-changed:focused"):
                 if event.detail1:
-                    self.transcript.append(f"focus: {describe(source)}"
-                                           + (f", {source.description}" if source.description else ""))
-                return
-            if not is_focused(source):
-                return
-            text = source.description if "description" in event.type else source.name
-            self.heard.append(text)
-            self.transcript.append(f"spoken: {text}")
+                    self.transcript.append(f"focus: {describe(source)}")
+                    if source.description:
+                        self._hear(source.description, "  with its description")
+            elif event.type.startswith("object:state-changed:showing"):
+                if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self._hear(source.name, "notification")
+            elif is_focused(source) and isinstance(event.any_data, str) and event.any_data:
+                self._hear(event.any_data, "spoken")
         except GLib.GError:
             pass  # an object that has gone already
 
@@ -116,10 +123,10 @@ class ScreenReader(DesktopTestCase):
         drill = self.open_drill()
         listener = Listener(self.program)
         self.addCleanup(listener.close)
-        self.start(drill, listener)
+        heard = self.start(drill, listener)
         for right in (True, False, True):
             answer = correct_answer(drill.problem()) + (0 if right else 1)
-            self.answer(drill, listener, str(answer))
+            heard += self.answer(drill, listener, str(answer))
         key("alt+p")
         wait_for(lambda: describe(drill.focused_control()) == 'push button "Start"', what="Start after Stop")
         settle(0.3)
@@ -129,12 +136,10 @@ class ScreenReader(DesktopTestCase):
             os.makedirs(SHOTS, exist_ok=True)
             with open(os.path.join(SHOTS, "screen-reader-transcript.txt"), "w") as file:
                 file.write(transcript + "\n")
-        spoken_lines = [line for line in listener.transcript if line.startswith("spoken:")]
-        self.assertEqual(len(spoken_lines), 4, transcript)
-        self.assertRegex(spoken_lines[0], r"^spoken: \d+ times \d+$")
-        self.assertRegex(spoken_lines[1], r"^spoken: Correct\. \d+ times \d+$")
-        self.assertRegex(spoken_lines[2], r"^spoken: Wrong\. \d+ times \d+$")
-        self.assertRegex(spoken_lines[3], r"^spoken: Correct\. \d+ times \d+$")
+        self.assertEqual(len(heard), 4, transcript)
+        for news, pattern in zip(heard, (r"\d+ times \d+", r"Correct\. \d+ times \d+",
+                                         r"Wrong\. \d+ times \d+", r"Correct\. \d+ times \d+")):
+            self.assertRegex(news, f"^{pattern}$", transcript)
         self.assertEqual(listener.transcript[-1], 'focus: push button "Start"')
 
     def test_lists_tell_their_chosen_items(self):

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "announcer.h"
+
+#include "accessiblewindow.h"
+
+#include <QAccessibleWidget>
+#include <QLibraryInfo>
+#include <QVersionNumber>
+
+namespace {
+
+QAccessibleInterface *notificationInterface(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(Announcer::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *window)
+    : QWidget(window)
+{
+    static const bool installed = (QAccessible::installFactory(notificationInterface), true);
+    Q_UNUSED(installed);
+    // Nothing to see or click; the window's tree leaves it out, since what it says is already in
+    // the control the news is about.
+    setFixedSize(0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    leaveToScreenReadersUnread(this);
+    hide();
+}
+
+void Announcer::announce(const QString &news)
+{
+    setAccessibleName(news);
+    hide();
+    show();
+}
+
+bool Announcer::descriptionChangesAreHeard()
+{
+    return QLibraryInfo::version() >= QVersionNumber(6, 5);
+}
