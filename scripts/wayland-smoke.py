@@ -10,32 +10,19 @@ child of the drill window, and unless every window's application id is the deskt
 Usage: wayland-smoke.py PROGRAM
 """
 import os
+import pathlib
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
+# The real-display suite's way of starting and ending processes.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "tests" / "desktop"))
+from processes import spawn, stop_all  # noqa: E402
+
 SOCKET = "wayland-vivaruv"
-processes = []
-
-
-def spawn(command, **options):
-    process = subprocess.Popen(command, start_new_session=True, **options)
-    processes.append(process)
-    return process
-
-
-def stop(process):
-    if process.poll() is None:
-        os.killpg(process.pid, signal.SIGTERM)
-        try:
-            process.wait(3)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
 
 
 def wait_for(condition, what, timeout=10.0):
@@ -166,8 +153,7 @@ def main():
         start_session(runtime)
         failures = run(program)
     finally:
-        while processes:
-            stop(processes.pop())
+        stop_all()
         shutil.rmtree(runtime, ignore_errors=True)
     for failure in failures:
         print("FAIL:", failure)

@@ -18,41 +18,20 @@ import tempfile
 import time
 import unittest
 
+import processes
+
 SCREEN = "1024x768x24"
 PROGRAM = os.environ.get("VIVARUV_PROGRAM", "")
 SHOTS = os.environ.get("VIVARUV_SCREENSHOTS", "")
 
-_processes = []
-
-
-def _spawn(command, **options):
-    process = subprocess.Popen(command, start_new_session=True, **options)
-    _processes.append(process)
-    return process
-
-
-def _stop(process):
-    if process.poll() is None:
-        try:
-            os.killpg(process.pid, signal.SIGTERM)
-            process.wait(3)
-        except (ProcessLookupError, subprocess.TimeoutExpired):
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
-
-
 def stop_everything():
-    while _processes:
-        _stop(_processes.pop())
+    processes.stop_all()
 
 
 def _start_display():
     """Xvfb on a free display number, a session D-Bus and openbox."""
     read_end, write_end = os.pipe()
-    _spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp"],
+    processes.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-dpi", "96", "-nolisten", "tcp"],
            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
@@ -64,7 +43,7 @@ def _start_display():
     runtime = tempfile.mkdtemp(prefix="vivaruv-desktop-")
     os.chmod(runtime, 0o700)
     os.environ["XDG_RUNTIME_DIR"] = runtime
-    bus = _spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
+    bus = processes.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
                  stderr=subprocess.DEVNULL, text=True)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
     # What Orca does when it starts: tell the toolkits that a screen reader listens.
@@ -72,7 +51,7 @@ def _start_display():
                     "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                     "string:ScreenReaderEnabled", "variant:boolean:true"],
                    check=True, stdout=subprocess.DEVNULL)
-    _spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    processes.spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     time.sleep(0.5)
 
 
@@ -223,7 +202,7 @@ class Program:
         environment.update(env or {})
         # What the program says on its error output is kept for a failing test to show.
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = _spawn([PROGRAM, *arguments], env=environment, stdout=subprocess.DEVNULL,
+        self.process = processes.spawn([PROGRAM, *arguments], env=environment, stdout=subprocess.DEVNULL,
                               stderr=self.log)
         self.focus_events = []
         pyatspi.Registry.registerEventListener(self._on_focus, "object:state-changed:focused")
@@ -248,9 +227,7 @@ class Program:
 
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._on_focus, "object:state-changed:focused")
-        _stop(self.process)
-        if self.process in _processes:
-            _processes.remove(self.process)
+        processes.stop(self.process)
 
     def ended(self):
         return self.process.poll() is not None

@@ -25,13 +25,14 @@ def main():
     os.environ["VIVARUV_PROGRAM"] = str(pathlib.Path(sys.argv[1]).resolve())
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
     import desktop  # starts the display, the buses and the window manager
+    import processes
     from desktop import Drill, Program, correct_answer, key, type_text
 
     home = tempfile.mkdtemp(prefix="vivaruv-orca-")
     log = os.path.join(home, "orca-debug.out")
     environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data")
     try:
-        desktop._spawn(["orca", "--replace", "--debug-file", log, "-d", "braille"], env=environment,
+        processes.spawn(["orca", "--replace", "--debug-file", log, "-d", "braille"], env=environment,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # Orca writes its log in blocks: give it time to start listening.
         time.sleep(8)

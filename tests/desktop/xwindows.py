@@ -9,6 +9,7 @@ import subprocess
 import tempfile
 
 import desktop
+import processes
 
 
 def _xprop(*arguments):
@@ -177,7 +178,7 @@ task_urgent_background_id = 2
         config = os.path.join(self.folder, "tint2rc")
         with open(config, "w") as file:
             file.write(self.CONFIG.format(height=self.HEIGHT))
-        self.process = desktop._spawn(["tint2", "-c", config], stdout=subprocess.DEVNULL,
+        self.process = processes.spawn(["tint2", "-c", config], stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
         desktop.wait_for(lambda: self._panel_drawn(), 10, "the tint2 panel")
 
@@ -204,6 +205,4 @@ task_urgent_background_id = 2
         return count
 
     def close(self):
-        desktop._stop(self.process)
-        if self.process in desktop._processes:
-            desktop._processes.remove(self.process)
+        processes.stop(self.process)
