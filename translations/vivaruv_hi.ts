@@ -143,6 +143,119 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     </message>
 </context>
 <context>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation type="unfinished">उत्तर</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
+        <translation type="unfinished">धन</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
+        <translation type="unfinished">ऋण</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
+        <translation type="unfinished">गुणा</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
+        <translation type="unfinished">भाग</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation type="unfinished">%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation type="unfinished">%1 मिनट %2 सेकंड {1 %2?}</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation type="unfinished">सही। %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation type="unfinished">गलत। %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
@@ -238,47 +351,47 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>उत्तर</translation>
+        <translation type="vanished">उत्तर</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation>धन</translation>
+        <translation type="vanished">धन</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation>ऋण</translation>
+        <translation type="vanished">ऋण</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation>गुणा</translation>
+        <translation type="vanished">गुणा</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation>भाग</translation>
+        <translation type="vanished">भाग</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
+        <translation type="vanished">%1 %2 %3</translation>
     </message>
     <message>
         <source>%1:%2</source>
         <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1 मिनट %2 सेकंड</translation>
+        <translation type="vanished">%1 मिनट %2 सेकंड</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>सही। %1</translation>
+        <translation type="vanished">सही। %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>गलत। %1</translation>
+        <translation type="vanished">गलत। %1</translation>
     </message>
     <message>
         <source>How long do you want to have to do 100 problems</source>
@@ -311,6 +424,11 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Thanks for downloading this program</source>
         <translation>डाउनलोड करने के लिए धन्यवाद</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
