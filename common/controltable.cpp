@@ -3,6 +3,8 @@
 
 #include "controltable.h"
 
+#include "translations.h"
+
 #include "designcolours.h"
 #include "signpicture.h"
 
@@ -37,8 +39,13 @@ QFont designFont(double points)
     QFont font;
     // The controls were sized for MS Sans Serif; Liberation Sans and Arimo share Arial's widths,
     // which fit them, while the usual fallback, DejaVu Sans, is wide enough to clip captions.
+    // Scripts those faces lack come from Noto, in the face of the learner's own language where Chinese
+    // and Japanese write the same characters differently.
+    const QString cjk =
+        textLanguage() == u"ja" ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("Noto Sans CJK SC");
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"), QStringLiteral("Arial")});
+        QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Noto Sans Arabic"),
+        QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans Devanagari"), cjk});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
@@ -276,6 +283,8 @@ void keepLeftToRight(std::initializer_list<QWidget *> group)
     for (QWidget *control : group) {
         if (control->isRightToLeft())
             control->setGeometry(QStyle::visualRect(Qt::RightToLeft, whole, control->geometry()));
+        // Texts inside the group align and grow as they do from left to right.
+        control->setLayoutDirection(Qt::LeftToRight);
     }
 }
 

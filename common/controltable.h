@@ -66,7 +66,8 @@ void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> bes
 
 // Controls that read as one number, such as a clock's minutes, colon and seconds, keep their order
 // from left to right within their group when the window is mirrored, as numbers do in right-to-left
-// text; the group as a whole keeps its mirrored place.
+// text; so does a problem where the school writes arithmetic from left to right. The group as a whole
+// keeps its mirrored place.
 void keepLeftToRight(std::initializer_list<QWidget *> group);
 
 // Fills a list with its items; each keeps its place in the given order as its data, so the program

@@ -17,9 +17,16 @@ SchoolSigns schoolSigns(const QString &language)
         {"de", {"dot", "colon"}},
         {"es", {"times", "colon"}},
         {"fr", {"times", "colon"}},
+        {"he", {"times", "colon", true}},
+        {"id", {"times", "colon"}},
         {"it", {"times", "colon"}},
+        {"nb", {"dot", "colon"}},
         {"nl", {"times", "colon"}},
+        {"nn", {"dot", "colon"}},
+        {"pl", {"dot", "colon"}},
         {"ru", {"dot", "colon"}},
+        {"sv", {"dot", "slash"}},
+        {"uk", {"dot", "colon"}},
     };
     for (const auto &school : schools)
         if (language == QLatin1String(school.language))

@@ -10,8 +10,11 @@ struct SchoolSigns
 {
     const char *times;  // the sign picture of a multiplication: "times" (×), "dot" (·)
     const char *divide; // of a division: "divide" (÷), "colon" (:), "slash" (/)
+    // Whether the problem runs from left to right also in a window laid out from right to left, as
+    // Hebrew schools write arithmetic; Arabic schools write it from right to left, like the text.
+    bool leftToRightProblems = false;
 };
 
-// The signs for the language of the program's texts ("de", "pt_BR"); the English school's × and ÷
+// The signs and the problem's direction for the language of the program's texts ("de", "pt_BR"); the English school's × and ÷
 // for English and any language whose schools write those.
 SchoolSigns schoolSigns(const QString &language);

@@ -28,6 +28,33 @@ bool isEnglish(const QString &language)
     return language == u"C" || language == u"POSIX" || QLocale(language).language() == QLocale::English;
 }
 
+// Qt's own texts that the windows show: the way the language is written, which Qt reads to lay the
+// windows out, the message boxes' button and the answer box's menu. They are translated with the
+// program's texts, so that every language the program speaks has them, also where Qt has no
+// translation of its own, and they sit beside the program's words.
+//: "RTL" for a language written from right to left, "LTR" for one written from left to right.
+[[maybe_unused]] const char *const layoutDirection[2] = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left "
+    "languages (such as Hebrew and Arabic) to get proper widget layout.");
+[[maybe_unused]] const char *const qtTexts[] = {
+    //: The button that closes a message.
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    //: The answer box's menu (right click). "&" marks each item's access key.
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    //: The answer box's menu.
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    //: The answer box's menu.
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    //: The answer box's menu.
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    //: The answer box's menu.
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    //: The answer box's menu.
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    //: The answer box's menu.
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+};
+
 QString &installedLanguage()
 {
     static QString language = QStringLiteral("en");

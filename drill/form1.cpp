@@ -147,6 +147,8 @@ Form1::Form1(RandomSource *random, QWidget *parent)
 
     keepLeftToRight({lblmin, Label6, lblSecond});
     keepLeftToRight({lblPercent, Label5});
+    if (signs.leftToRightProblems)
+        keepLeftToRight({lblNum1, imgAdd, imgMinus, imgMult, imgDivide, lblNum2, Image1, txtAnsw});
     // Each caption may grow toward what it names. The lists of controls are written out at each call:
     // an initializer list kept in a table would not outlive the table's initialisation.
     giveCaptionRoom(Label7, {lblCorrect});

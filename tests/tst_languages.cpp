@@ -52,6 +52,8 @@ private Q_SLOTS:
     void schoolSigns();
     void wholeRun_data();
     void wholeRun();
+    void rightToLeftLanguagesMirrorTheWindows_data();
+    void rightToLeftLanguagesMirrorTheWindows();
     void messagesInTheLanguage_data();
     void messagesInTheLanguage();
     void accessKeysPressTheirButtons_data();
@@ -163,7 +165,8 @@ void addLanguageRows()
 void TestLanguages::initTestCase()
 {
     // A language added later is tested like these without further ado.
-    for (const char *language : {"de", "es", "fr", "it", "nl", "pt_BR", "ru"})
+    for (const char *language : {"ar", "de", "es", "fr", "he", "hi", "id", "it", "ja", "nb", "nl", "nn", "pl",
+             "pt_BR", "ru", "sv", "tr", "uk", "zh_CN"})
         QVERIFY2(translatedLanguages().contains(QString::fromLatin1(language)), language);
 }
 
@@ -186,7 +189,7 @@ void TestLanguages::languageChosen_data()
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR"
                                           << "&Desfazer";
     QTest::newRow("the first language that has a translation")
-        << QStringList{"ja-JP", "fr-FR", "de-DE"} << "fr"
+        << QStringList{"ko-KR", "fr-FR", "de-DE"} << "fr"
         << "&Annuler";
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
                                       << "&Ongedaan maken";
@@ -194,7 +197,7 @@ void TestLanguages::languageChosen_data()
                              << "&Отменить действие";
     QTest::newRow("English first wins over German") << QStringList{"en-GB", "de-DE"} << english << "&Undo";
     QTest::newRow("the C locale") << QStringList{"C"} << english << "&Undo";
-    QTest::newRow("no translation at all") << QStringList{"ja-JP", "pt-PT"} << english << "&Undo";
+    QTest::newRow("no translation at all") << QStringList{"ko-KR", "pt-PT"} << english << "&Undo";
     QTest::newRow("no languages") << QStringList{} << english << "&Undo";
     QTest::newRow("a name Qt does not know is passed over") << QStringList{"xx", "de-DE"} << "de"
                                                             << "&Rückgängig";
@@ -223,7 +226,7 @@ void TestLanguages::languageFromTheEnvironment_data()
     QTest::newRow("LC_ALL before LC_MESSAGES")
         << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=it_IT.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es";
     QTest::newRow("LANGUAGE before all, in its order")
-        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8", "LANGUAGE=sv:nl:fr"} << "nl";
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8", "LANGUAGE=fi:nl:fr"} << "nl";
     QTest::newRow("LANGUAGE with English first") << QStringList{"LANG=ru_RU.UTF-8", "LANGUAGE=en:ru"} << "en";
     QTest::newRow("Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR";
     QTest::newRow("nothing set") << QStringList{} << "en";
@@ -232,7 +235,7 @@ void TestLanguages::languageFromTheEnvironment_data()
     QTest::newRow("LC_ALL=C outweighs LANGUAGE")
         << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=de", "LC_ALL=C"} << "en";
     QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << "en";
-    QTest::newRow("a language without a translation") << QStringList{"LANG=ja_JP.UTF-8"} << "en";
+    QTest::newRow("a language without a translation") << QStringList{"LANG=ko_KR.UTF-8"} << "en";
 }
 
 void TestLanguages::languageFromTheEnvironment()
@@ -259,7 +262,7 @@ void TestLanguages::englishStaysExact_data()
     QTest::newRow("C locale") << QStringList{"C"};
     QTest::newRow("American English") << QStringList{"en-US"};
     QTest::newRow("British English") << QStringList{"en-GB", "de-DE"};
-    QTest::newRow("Japanese, which has no translation") << QStringList{"ja-JP"};
+    QTest::newRow("Korean, which has no translation") << QStringList{"ko-KR"};
 }
 
 void TestLanguages::englishStaysExact()
@@ -443,8 +446,11 @@ void TestLanguages::textsFitTheirControls()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
 }
 
-// Where each control of the three windows stands, by window and name, in the language installed now.
-QMap<QString, QRect> controlPlaces()
+// Where each control of the three windows stands, by window and name, in the language installed now:
+// from the window's leading edge, so that a window laid out from right to left compares with one laid
+// out from left to right. Controls that keep their own direction inside a mirrored window (Hebrew's
+// problem row) are named in ownDirection.
+QMap<QString, QRect> controlPlaces(QStringList *ownDirection = nullptr)
 {
     DrillWindow drill;
     const std::unique_ptr<QWidget> title(new frmAbout);
@@ -452,8 +458,12 @@ QMap<QString, QRect> controlPlaces()
     QMap<QString, QRect> places;
     for (const QWidget *window : {static_cast<QWidget *>(drill.form()), title.get(), information.get()})
         for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!control->objectName().isEmpty() && !control->isHidden())
-                places.insert(window->objectName() + u'.' + control->objectName(), control->geometry());
+            if (!control->objectName().isEmpty() && !control->isHidden()) {
+                const QString key = window->objectName() + u'.' + control->objectName();
+                places.insert(key, QStyle::visualRect(window->layoutDirection(), window->rect(), control->geometry()));
+                if (ownDirection && control->layoutDirection() != window->layoutDirection())
+                    ownDirection->append(key);
+            }
     return places;
 }
 
@@ -467,13 +477,14 @@ void TestLanguages::captionsGrowOnlyIntoFreeSpace()
     QFETCH(QString, language);
     const QMap<QString, QRect> english = controlPlaces();
     const Translations translations({language});
-    const QMap<QString, QRect> translated = controlPlaces();
+    QStringList ownDirection;
+    const QMap<QString, QRect> translated = controlPlaces(&ownDirection);
     QCOMPARE(translated.keys(), english.keys());
     for (auto control = translated.cbegin(); control != translated.cend(); ++control) {
         const QRect designed = english.value(control.key());
-        if (control.value() == designed)
+        if (control.value() == designed || ownDirection.contains(control.key()))
             continue;
-        // Only a caption grows, to the right, keeping its top, its height and its left edge.
+        // Only a caption grows, away from its leading edge, keeping its top, its height and that edge.
         QCOMPARE(control.value().topLeft(), designed.topLeft());
         QCOMPARE(control.value().height(), designed.height());
         QVERIFY2(control.value().width() > designed.width(), qPrintable(control.key()));
@@ -556,6 +567,18 @@ void TestLanguages::schoolSigns_data()
         {QStringLiteral("nl"), {QStringLiteral("times"), QStringLiteral("colon")}},
         {QStringLiteral("pt_BR"), {QStringLiteral("times"), QStringLiteral("divide")}},
         {QStringLiteral("ru"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+        {QStringLiteral("ar"), {QStringLiteral("times"), QStringLiteral("divide")}},
+        {QStringLiteral("he"), {QStringLiteral("times"), QStringLiteral("colon")}},
+        {QStringLiteral("hi"), {QStringLiteral("times"), QStringLiteral("divide")}},
+        {QStringLiteral("id"), {QStringLiteral("times"), QStringLiteral("colon")}},
+        {QStringLiteral("ja"), {QStringLiteral("times"), QStringLiteral("divide")}},
+        {QStringLiteral("nb"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+        {QStringLiteral("nn"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+        {QStringLiteral("pl"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+        {QStringLiteral("sv"), {QStringLiteral("dot"), QStringLiteral("slash")}},
+        {QStringLiteral("tr"), {QStringLiteral("times"), QStringLiteral("divide")}},
+        {QStringLiteral("uk"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+        {QStringLiteral("zh_CN"), {QStringLiteral("times"), QStringLiteral("divide")}},
     };
     QStringList languages = translatedLanguages();
     languages << QStringLiteral("en");
@@ -597,6 +620,60 @@ void TestLanguages::schoolSigns()
         for (int x = 0; x < shown.width(); ++x)
             QVERIFY2((shown.pixelColor(x, y) == colours.stroke) == (drawn.pixelColor(x, y) == colours.stroke),
                 qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+void TestLanguages::rightToLeftLanguagesMirrorTheWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("problemRightToLeft");
+    // Arabic schools write arithmetic right to left like the text, Hebrew schools left to right.
+    QTest::newRow("Arabic") << "ar" << true << true;
+    QTest::newRow("Hebrew") << "he" << true << false;
+    QTest::newRow("German") << "de" << false << false;
+}
+
+void TestLanguages::rightToLeftLanguagesMirrorTheWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, problemRightToLeft);
+    {
+        const Translations translations({language});
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+        DrillWindow drill;
+        chooseItem(drill.list("cboProblem"), Multiplication);
+        chooseItem(drill.list("cboTimer"), 0);
+        drill.random.queueOperands({7, 8});
+        QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+        QCOMPARE(drill.problem(), QStringLiteral("7 imgMult 8"));
+
+        const auto leftOf = [](const QWidget *a, const QWidget *b) {
+            return a->geometry().right() < b->geometry().left();
+        };
+        // The problem: the first number, the sign, the second number, "=" and the answer box.
+        const QWidget *const problem[] = {drill.label("lblNum1"), drill.label("imgMult"), drill.label("lblNum2"),
+            drill.label("Image1"), drill.answerBox()};
+        for (std::size_t i = 1; i < std::size(problem); ++i) {
+            const QWidget *before = problem[i - 1];
+            const QWidget *after = problem[i];
+            QVERIFY2(problemRightToLeft ? leftOf(after, before) : leftOf(before, after),
+                qPrintable(after->objectName()));
+        }
+        // Check follows the answer in the window's direction; each caption stands before its value.
+        QCOMPARE(leftOf(drill.button("cmdCheck"), drill.answerBox()), rightToLeft);
+        QCOMPARE(leftOf(drill.label("lblCorrect"), drill.label("Label7")), rightToLeft);
+        QCOMPARE(leftOf(drill.list("cboProblem"), drill.label("Label1")), rightToLeft);
+        QCOMPARE(leftOf(drill.button("cmdExit"), drill.button("cmdStart")), rightToLeft);
+
+        // The operands, typed answers and the clock still read as numbers.
+        drill.answer(QStringLiteral("56"));
+        QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
+        QCOMPARE(drill.answerBox()->isRightToLeft(), rightToLeft && problemRightToLeft);
+    }
+    // Leaving the language lays the next windows out from left to right again.
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 void TestLanguages::wholeRun_data()
