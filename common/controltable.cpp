@@ -24,7 +24,9 @@
 #include <QShortcutEvent>
 #include <QStringList>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
+#include <QtMath>
 #include <vector>
 
 QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
@@ -39,13 +41,14 @@ QFont designFont(double points)
     QFont font;
     // The controls were sized for MS Sans Serif; Liberation Sans and Arimo share Arial's widths,
     // which fit them, while the usual fallback, DejaVu Sans, is wide enough to clip captions.
-    // Scripts those faces lack come from Noto, in the face of the learner's own language where Chinese
-    // and Japanese write the same characters differently.
+    // Scripts those faces lack come from Noto: the UI faces of Arabic and Devanagari, whose letters keep
+    // within the lines the captions were made for, and the Chinese or Japanese face as the learner's
+    // language writes the characters the two share.
     const QString cjk =
         textLanguage() == u"ja" ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("Noto Sans CJK SC");
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Noto Sans Arabic"),
-        QStringLiteral("Noto Sans Hebrew"), QStringLiteral("Noto Sans Devanagari"), cjk});
+        QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Noto Sans Arabic UI"),
+        QStringLiteral("Noto Sans Devanagari UI"), cjk});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
@@ -252,9 +255,37 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
     }
 }
 
+namespace {
+
+// Down into the free space below the caption, where its letters reach below its box.
+void giveCaptionLineRoom(QLabel *caption)
+{
+    // The baseline stands as low as the line's tallest face puts it, and a face that writes another
+    // script may stand taller than the caption's own.
+    QTextLayout layout(caption->text(), caption->font(), caption);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const int needed = qRound(line.ascent()) + caption->fontMetrics().tightBoundingRect(caption->text()).bottom() + 1;
+    const QRect box = caption->geometry();
+    if (needed <= box.height())
+        return;
+    // Down to the first control below it, whether shown now or later.
+    int room = caption->parentWidget()->height() - box.top();
+    for (const QWidget *other : caption->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = other->geometry();
+        if (other != caption && place.top() > box.top() && place.left() <= box.right() && place.right() >= box.left())
+            room = std::min(room, place.top() - box.top());
+    }
+    caption->resize(box.width(), std::max(box.height(), std::min(needed, room)));
+}
+
+} // namespace
+
 void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> beside)
 {
     // The ink counts, not a trailing blank.
+    giveCaptionLineRoom(caption);
     const int needed = caption->fontMetrics().tightBoundingRect(caption->text()).right() + 1;
     if (needed <= caption->width())
         return;

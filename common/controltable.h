@@ -60,8 +60,9 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
 
 // A caption whose text is wider than its box grows into the free space beside it, toward the
 // controls it names (or the window's edge when none is given), stopping a small gap short of them: a
-// language whose word for it is longer than the English one gets room for it. A caption that fits
-// keeps its box.
+// language whose word for it is longer than the English one gets room for it. One whose letters reach
+// below its box, as a script written in a taller face than the design's may, grows down into the free
+// space below it. A caption that fits keeps its box.
 void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> beside = {});
 
 // Controls that read as one number, such as a clock's minutes, colon and seconds, keep their order

@@ -10,9 +10,9 @@ else
     # qt6-tools-dev and qt6-l10n-tools compile the translations; qt6-translations-l10n has Qt's own;
     # libxcb1-dev (found through pkgconf) lets the title window talk to the X11 window manager;
     # adwaita-qt6 brings the Adwaita styles, whose tall lists tst_themes lays out; the Noto fonts
-    # write the Arabic, Hebrew, Devanagari, Chinese and Japanese that Liberation Sans lacks.
+    # write the Arabic, Devanagari, Chinese and Japanese that Liberation Sans lacks.
     packages=(g++ cmake ninja-build pkgconf qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
-        qt6-translations-l10n fonts-liberation2 fonts-noto-core fonts-noto-cjk libbenchmark-dev adwaita-qt6)
+        qt6-translations-l10n fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk libbenchmark-dev adwaita-qt6)
 fi
 
 missing=()

@@ -44,7 +44,7 @@ deb="$out/vivaruv_${package_version}_$arch.deb"
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "$(basename "$deb") depends on: $depends"
-for needed in libqt6widgets6 fonts-liberation2 fonts-noto-core fonts-noto-cjk qt6-translations-l10n; do
+for needed in libqt6widgets6 fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk qt6-translations-l10n; do
     grep -qw "$needed" <<<"$depends" || { echo "$deb does not depend on $needed" >&2; exit 1; }
 done
 

@@ -25,6 +25,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextLayout>
+#include <QtMath>
 
 class TestLanguages : public QObject
 {
@@ -136,9 +138,14 @@ struct Reach
 
 Reach inkReach(const QWidget *control, const QString &caption)
 {
-    const QFontMetrics metrics = control->fontMetrics();
-    const QRect ink = metrics.tightBoundingRect(caption);
-    return {ink.right() + 1, metrics.ascent() + ink.bottom() + 1};
+    // The baseline stands as low as the line's tallest face puts it, and a face that writes another
+    // script may stand taller than the control's own.
+    QTextLayout layout(caption, control->font(), control);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRect ink = control->fontMetrics().tightBoundingRect(caption);
+    return {ink.right() + 1, qRound(line.ascent()) + ink.bottom() + 1};
 }
 
 QString plain(QString caption)
@@ -484,24 +491,25 @@ void TestLanguages::captionsGrowOnlyIntoFreeSpace()
         const QRect designed = english.value(control.key());
         if (control.value() == designed || ownDirection.contains(control.key()))
             continue;
-        // Only a caption grows, away from its leading edge, keeping its top, its height and that edge.
+        // Only a caption grows, away from its leading edge and down, keeping its top and that edge.
         QCOMPARE(control.value().topLeft(), designed.topLeft());
-        QCOMPARE(control.value().height(), designed.height());
-        QVERIFY2(control.value().width() > designed.width(), qPrintable(control.key()));
+        QVERIFY2(control.value().height() >= designed.height(), qPrintable(control.key()));
+        QVERIFY2(control.value().width() >= designed.width(), qPrintable(control.key()));
         const QString window = control.key().section(u'.', 0, 0);
         for (auto other = translated.cbegin(); other != translated.cend(); ++other) {
             if (other.key() == control.key() || other.key().section(u'.', 0, 0) != window)
                 continue;
             // It grows only into space that the design left free. The design lets the caption rows
             // overlap by one pixel row (15 twips): those rows stay shared, and no more.
-            const QRect grown = control.value().adjusted(designed.width(), 0, 0, 0);
+            const QRect grownAcross = control.value().adjusted(designed.width(), 0, 0, 0);
+            const QRect grownDown = control.value().adjusted(0, designed.height(), 0, 0);
             QRect taken = other.value();
             const QRect sharedByDesign = designed & english.value(other.key());
             if (!sharedByDesign.isEmpty() && sharedByDesign.bottom() == taken.bottom())
                 taken.setBottom(sharedByDesign.top() - 1);
             else if (!sharedByDesign.isEmpty() && sharedByDesign.top() == taken.top())
                 taken.setTop(sharedByDesign.bottom() + 1);
-            QVERIFY2(!grown.intersects(taken),
+            QVERIFY2(!grownAcross.intersects(taken) && !grownDown.intersects(taken),
                 qPrintable(QStringLiteral("%1 grows onto %2").arg(control.key(), other.key())));
         }
     }
