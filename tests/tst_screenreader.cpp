@@ -519,6 +519,18 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "2 минуты 22 секунды";
     QTest::newRow("ru 5:25") << "ru" << 5 << 25 << "5 минут 25 секунд";
     QTest::newRow("ru 0:11") << "ru" << 0 << 11 << "11 секунд";
+    // Swedish and Norwegian join the minutes and the seconds with "and"; "minutt" and "sekund" are
+    // neuter in Norwegian, so one is "ett" in Bokmål and "eitt" in Nynorsk, whose plural is the singular.
+    QTest::newRow("sv 1:54") << "sv" << 1 << 54 << "en minut och 54 sekunder";
+    QTest::newRow("sv 2:01") << "sv" << 2 << 1 << "2 minuter och en sekund";
+    QTest::newRow("sv 0:30") << "sv" << 0 << 30 << "30 sekunder";
+    QTest::newRow("nb 1:54") << "nb" << 1 << 54 << "ett minutt og 54 sekunder";
+    QTest::newRow("nb 2:01") << "nb" << 2 << 1 << "2 minutter og ett sekund";
+    QTest::newRow("nb 0:30") << "nb" << 0 << 30 << "30 sekunder";
+    QTest::newRow("nn 1:54") << "nn" << 1 << 54 << "eitt minutt og 54 sekund";
+    QTest::newRow("nn 2:01") << "nn" << 2 << 1 << "2 minutt og eitt sekund";
+    QTest::newRow("nn 3:00") << "nn" << 3 << 0 << "3 minutt";
+    QTest::newRow("nn 0:30") << "nn" << 0 << 30 << "30 sekund";
 }
 
 void TestScreenReader::timesInWordsInEachLanguage()

@@ -147,112 +147,116 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">Svar</translation>
+        <translation>Svar</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">plus</translation>
+        <translation>plus</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">minus</translation>
+        <translation>minus</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">gånger</translation>
+        <translatorcomment>Swedish schools write multiplication with a raised dot (7 · 8), read “gånger”.</translatorcomment>
+        <translation>gånger</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">delat med</translation>
+        <translatorcomment>Swedish schools write division with a slash (56 / 7) or a fraction bar, read “delat med”.</translatorcomment>
+        <translation>delat med</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words: eSpeak NG reads “1 minut” as “ett minut”.</translatorcomment>
+        <translation>en minut</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuter</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words: eSpeak NG reads “1 sekund” as “ett sekund”.</translatorcomment>
+        <translation>en sekund</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 och %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Det är %1 kvar</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rätt: %1. Fel: %2. Procent rätt: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ett svar först. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Rätt. %1</translation>
+        <translation>Rätt. %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Fel. %1</translation>
+        <translation>Fel. %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stoppat.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alla 100 uppgifter är klara.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiden är slut.</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rätt.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel.</translation>
     </message>
 </context>
 <context>
@@ -353,53 +357,6 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
         <translation>Åtta minuter</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">Svar</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">plus</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">minus</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translatorcomment>Swedish schools write multiplication with a raised dot (7 · 8), read &quot;gånger&quot;.</translatorcomment>
-        <translation type="vanished">gånger</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translatorcomment>Swedish schools write division with a fraction bar or a slash (56 / 7), read &quot;delat med&quot;.</translatorcomment>
-        <translation type="vanished">delat med</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Rätt. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Fel. %1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Hur lång tid vill du ha på dig för 100 uppgifter?</translation>
     </message>
@@ -434,7 +391,7 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Om Vivaruv</translation>
     </message>
 </context>
 <context>
@@ -451,37 +408,37 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klipp &amp;ut</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Select All</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Markera allt</translation>
     </message>
 </context>
 <context>
@@ -489,7 +446,7 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>OK</source>
         <extracomment>The button that closes a message.</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
