@@ -519,6 +519,18 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "2 минуты 22 секунды";
     QTest::newRow("ru 5:25") << "ru" << 5 << 25 << "5 минут 25 секунд";
     QTest::newRow("ru 0:11") << "ru" << 0 << 11 << "11 секунд";
+    // Hindi says मिनट and सेकंड for every count.
+    QTest::newRow("hi 1:54") << "hi" << 1 << 54 << "1 मिनट 54 सेकंड";
+    QTest::newRow("hi 2:01") << "hi" << 2 << 1 << "2 मिनट 1 सेकंड";
+    QTest::newRow("hi 0:30") << "hi" << 0 << 30 << "30 सेकंड";
+    // Japanese in kana, which eSpeak NG reads; a minute is いっぷん.
+    QTest::newRow("ja 1:54") << "ja" << 1 << 54 << "いっぷん 54びょう";
+    QTest::newRow("ja 3:00") << "ja" << 3 << 0 << "3ふん";
+    QTest::newRow("ja 0:01") << "ja" << 0 << 1 << "1びょう";
+    // Chinese writes no blank between the words and the digits.
+    QTest::newRow("zh_CN 1:54") << "zh_CN" << 1 << 54 << "1分钟54秒";
+    QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "2分钟1秒";
+    QTest::newRow("zh_CN 0:30") << "zh_CN" << 0 << 30 << "30秒";
 }
 
 void TestScreenReader::timesInWordsInEachLanguage()
