@@ -240,7 +240,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation>100もん ぜんぶ できました。</translation>
+        <translatorcomment>ひゃく in kana: eSpeak NG reads “100” as いちひゃく.</translatorcomment>
+        <translation>ひゃくもん ぜんぶ できました。</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -277,7 +278,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>正かいりつ:</translation>
+        <translation>せいかいりつ:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
@@ -285,16 +286,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>ミス:</translation>
+        <translatorcomment>まちがい, the teacher’s word (ミス is the sports word); the caption grows toward its number.</translatorcomment>
+        <translation>まちがい:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>正かい:</translation>
+        <translatorcomment>In kana, the words the screen reader says; 正かい mixed kanji and kana (解 is a grade-5 kanji). The caption grows toward its number.</translatorcomment>
+        <translation>せいかい:</translation>
     </message>
     <message>
         <source>Time Left</source>
         <extracomment>The caption of the clock: the time left in the run.</extracomment>
-        <translation>タイム</translation>
+        <translatorcomment>The caption grows toward the clock (120 px of the 124 it may have).</translatorcomment>
+        <translation>のこり時間</translation>
     </message>
     <message>
         <source>Time </source>

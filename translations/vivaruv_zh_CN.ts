@@ -454,7 +454,8 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     <message>
         <source>Programmed by: Derazara </source>
         <extracomment>The credit line. It ends with one blank.</extracomment>
-        <translation>编程：Derazara </translation>
+        <translatorcomment>制作, as the credits of children’s software say; 编程 names the activity, not the person.</translatorcomment>
+        <translation>制作：Derazara </translation>
     </message>
     <message>
         <source>Version %1</source>
