@@ -531,6 +531,18 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("nn 2:01") << "nn" << 2 << 1 << "2 minutt og eitt sekund";
     QTest::newRow("nn 3:00") << "nn" << 3 << 0 << "3 minutt";
     QTest::newRow("nn 0:30") << "nn" << 0 << 30 << "30 sekund";
+    // Hindi says मिनट and सेकंड for every count.
+    QTest::newRow("hi 1:54") << "hi" << 1 << 54 << "1 मिनट 54 सेकंड";
+    QTest::newRow("hi 2:01") << "hi" << 2 << 1 << "2 मिनट 1 सेकंड";
+    QTest::newRow("hi 0:30") << "hi" << 0 << 30 << "30 सेकंड";
+    // Japanese in kana, which eSpeak NG reads; a minute is いっぷん.
+    QTest::newRow("ja 1:54") << "ja" << 1 << 54 << "いっぷん 54びょう";
+    QTest::newRow("ja 3:00") << "ja" << 3 << 0 << "3ふん";
+    QTest::newRow("ja 0:01") << "ja" << 0 << 1 << "1びょう";
+    // Chinese writes no blank between the words and the digits.
+    QTest::newRow("zh_CN 1:54") << "zh_CN" << 1 << 54 << "1分钟54秒";
+    QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "2分钟1秒";
+    QTest::newRow("zh_CN 0:30") << "zh_CN" << 0 << 30 << "30秒";
 }
 
 void TestScreenReader::timesInWordsInEachLanguage()

@@ -147,110 +147,115 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">答え</translation>
+        <translatorcomment>What a screen reader says is written in kana, with spaces between phrases as in first-grade books: eSpeak NG, Debian’s speech engine, reads no kanji (it says “Chinese letter”).</translatorcomment>
+        <translation>こたえ</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">たす</translation>
+        <translation>たす</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">ひく</translation>
+        <translation>ひく</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">かける</translation>
+        <translation>かける</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">わる</translation>
+        <translation>わる</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>いっぷん in kana, the reading of 1分.</translatorcomment>
+        <translation>いっぷん</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translatorcomment>In kana for eSpeak NG, which reads no kanji. Japanese has one form, so 3, 4, 6 and 8 are read さんふん, よんふん, ろくふん, はちふん where a teacher says さんぷん, よんぷん, ろっぷん, はっぷん.</translatorcomment>
+        <translation>
+            <numerusform>%nふん</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1びょう</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%nびょう</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1分%2秒 {1 %2?}</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>のこり %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The window does not say the “%” sign: パーセント says it.</translatorcomment>
+        <translation>せいかい %1。まちがい %2。せいかいりつ %3パーセント。</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>さきに こたえを かいてね。%1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">せいかい。%1</translation>
+        <translation>せいかい。%1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">まちがい。%1</translation>
+        <translation>まちがい。%1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>とちゅうで やめました。</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>ひゃく in kana: eSpeak NG reads “100” as いちひゃく.</translatorcomment>
+        <translation>ひゃくもん ぜんぶ できました。</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>じかんぎれです。</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>せいかい。</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>まちがい。</translation>
     </message>
 </context>
 <context>
@@ -273,7 +278,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>正かいりつ:</translation>
+        <translation>せいかいりつ:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
@@ -281,16 +286,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>ミス:</translation>
+        <translatorcomment>まちがい, the teacher’s word (ミス is the sports word); the caption grows toward its number.</translatorcomment>
+        <translation>まちがい:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>正かい:</translation>
+        <translatorcomment>In kana, the words the screen reader says; 正かい mixed kanji and kana (解 is a grade-5 kanji). The caption grows toward its number.</translatorcomment>
+        <translation>せいかい:</translation>
     </message>
     <message>
         <source>Time Left</source>
         <extracomment>The caption of the clock: the time left in the run.</extracomment>
-        <translation>タイム</translation>
+        <translatorcomment>The caption grows toward the clock (120 px of the 124 it may have).</translatorcomment>
+        <translation>のこり時間</translation>
     </message>
     <message>
         <source>Time </source>
@@ -347,51 +355,6 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <translation>8分</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">答え</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">たす</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">ひく</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="vanished">かける</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="vanished">わる</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1分%2秒</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">せいかい。%1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">まちがい。%1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>100もんを何分でとくか、えらんでね。</translation>
     </message>
@@ -426,7 +389,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv について</translation>
     </message>
 </context>
 <context>
@@ -473,7 +436,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Select All</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>すべてを選択</translation>
+        <translation>すべて選択</translation>
     </message>
 </context>
 <context>
