@@ -3,10 +3,9 @@
 
 #include "controltable.h"
 
-#include "translations.h"
-
 #include "designcolours.h"
 #include "signpicture.h"
+#include "translations.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,10 +16,12 @@
 #include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcutEvent>
 #include <QStringList>
 #include <QStyle>
@@ -178,6 +179,24 @@ void setUp(QPushButton *button, const ControlDesign &design)
     button->installEventFilter(new ImmediateAccessKey(button));
 }
 
+// Chinese and Japanese write a button's access key after its word: "開始(&S)". Where the whole does not
+// fit the button, the word stands alone, and Alt with the key still presses the button.
+void fitKeyAfterWord(QPushButton *button)
+{
+    static const QRegularExpression keyAfterWord(QStringLiteral("^(.+)\\(&([A-Za-z0-9])\\)$"));
+    const QRegularExpressionMatch match = keyAfterWord.match(button->text());
+    if (!match.hasMatch())
+        return;
+    const QString word = match.captured(1);
+    const QChar key = match.captured(2).at(0).toUpper();
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    const QString whole = word + u'(' + key + u')';
+    if (button->fontMetrics().horizontalAdvance(whole) + 2 * margin <= button->width())
+        return;
+    button->setText(word);
+    button->setShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode()))));
+}
+
 void setUp(QLineEdit *box, const ControlDesign &design)
 {
     box->setText(shownCaption(box->parentWidget(), design));
@@ -250,6 +269,8 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
                     setUp(control, design);
                     place(window, control, design);
                 }
+                if constexpr (std::is_same_v<QPushButton, Control>)
+                    fitKeyAfterWord(control);
             },
             design.member);
     }

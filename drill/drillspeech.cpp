@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <string_view>
 
 namespace {
 
@@ -32,10 +33,16 @@ int number(const QLabel *label)
     return label->text().toInt();
 }
 
-// A piece of news ends with a full stop, so that a speech synthesizer pauses before the next.
+// A piece of news ends with a full stop, so that a speech synthesizer pauses before the next: the
+// language's own, where the text does not end with one already.
 QString sentence(const QString &text)
 {
-    return text.endsWith(u'.') || text.endsWith(u'!') ? text : text + u'.';
+    static constexpr char16_t ends[] = u".!?\u3002\uFF01\uFF1F\u0964\u061F";
+    if (!text.isEmpty() && std::u16string_view(ends).find(text.back().unicode()) != std::u16string_view::npos)
+        return text;
+    //: Ends a sentence that a screen reader says, with the language's full stop: "%1." in most
+    //: languages, "%1。" in Chinese and Japanese, "%1।" in Hindi.
+    return QCoreApplication::translate("DrillSpeech", "%1.").arg(text);
 }
 
 } // namespace

@@ -160,6 +160,18 @@ QChar accessKey(const QString &caption)
     return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toLower() : QChar();
 }
 
+// The key that Alt presses a button with: its shortcut where the caption shows no access key, or the
+// caption's access key; in lower case, or nothing.
+QChar buttonKey(const QPushButton *button)
+{
+    if (button->shortcut().isEmpty())
+        return accessKey(button->text());
+    const QKeyCombination combination = button->shortcut()[0];
+    if (combination.keyboardModifiers() != Qt::AltModifier)
+        return QChar();
+    return QChar(char16_t(combination.key())).toLower();
+}
+
 void addLanguageRows()
 {
     QTest::addColumn<QString>("language");
@@ -428,7 +440,7 @@ void TestLanguages::textsFitTheirControls()
                                .arg(button->objectName(), caption)
                                .arg(needed)
                                .arg(button->width());
-            if (const QChar key = accessKey(button->text()); !key.isNull()) {
+            if (const QChar key = buttonKey(button); !key.isNull()) {
                 QVERIFY2(!keys.count(key),
                     qPrintable(QStringLiteral("%1 and %2 share the access key %3")
                                    .arg(keys[key], button->objectName(), key)));
@@ -794,10 +806,15 @@ void TestLanguages::accessKeysPressTheirButtons()
     QFETCH(QString, language);
     const Translations translations({language});
 
-    // Alt and the underlined letter of the translated caption, as a keyboard of the language types it.
+    // Alt and the underlined letter of the translated caption, as a keyboard of the language types it,
+    // or the letter the caption names after its word where it shows the word alone.
     const auto pressAccessKey = [](QWidget *window, const QPushButton *button) {
-        const QChar key = accessKey(button->text());
+        const QChar key = buttonKey(button);
         QVERIFY2(!key.isNull(), qPrintable(button->text()));
+        // Chinese characters and kana come from an input method, which Alt bypasses: no keyboard
+        // types them with Alt.
+        for (const QChar::Script script : {QChar::Script_Han, QChar::Script_Hiragana, QChar::Script_Katakana})
+            QVERIFY2(key.script() != script, qPrintable(button->text()));
         // A letter beyond ASCII comes with its text, as from a keyboard of its language.
         QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key(key.toUpper().unicode()),
             QString(key), Qt::AltModifier);

@@ -257,6 +257,11 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <source>Wrong.</source>
         <translation>Mal.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

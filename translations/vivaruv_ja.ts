@@ -257,24 +257,29 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>Wrong.</source>
         <translation>まちがい。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;停止</translation>
+        <translation>停止(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;丸つけ</translation>
+        <translation>丸つけ(&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;おわり</translation>
+        <translation>おわり(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;開始</translation>
+        <translation>開始(&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>

@@ -258,6 +258,11 @@ Standardvalgene til Qt, som -platform og -style, virker også; --help-all viser 
         <source>Wrong.</source>
         <translation>Feil.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

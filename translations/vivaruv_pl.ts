@@ -256,6 +256,11 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
         <source>Wrong.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

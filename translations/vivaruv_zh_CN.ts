@@ -254,24 +254,29 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
         <source>Wrong.</source>
         <translation>答错了。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>停止&amp;P</translation>
+        <translation>停止(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>确定&amp;C</translation>
+        <translation>确定(&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>退出&amp;X</translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>开始&amp;S</translation>
+        <translation>开始(&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
