@@ -543,6 +543,17 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("zh_CN 1:54") << "zh_CN" << 1 << 54 << "1分钟54秒";
     QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "2分钟1秒";
     QTest::newRow("zh_CN 0:30") << "zh_CN" << 0 << 30 << "30秒";
+    // Arabic counts in six forms: one and two in words (the dual), 3 to 10, 11 to 99.
+    QTest::newRow("ar 1:54") << "ar" << 1 << 54 << "دقيقة واحِدَة و54 ثانية";
+    QTest::newRow("ar 2:02") << "ar" << 2 << 2 << "دَقيقَتان وثانيتان";
+    QTest::newRow("ar 3:10") << "ar" << 3 << 10 << "3 دَقائِق و10 ثَوانٍ";
+    QTest::newRow("ar 8:00") << "ar" << 8 << 0 << "8 دَقائِق";
+    QTest::newRow("ar 0:01") << "ar" << 0 << 1 << "ثانية واحِدَة";
+    QTest::newRow("ar 0:11") << "ar" << 0 << 11 << "11 ثانية";
+    // Hebrew: one in words, two and more.
+    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דקה אחת 54 שניות";
+    QTest::newRow("he 2:01") << "he" << 2 << 1 << "2 דקות שנייה אחת";
+    QTest::newRow("he 0:30") << "he" << 0 << 30 << "30 שניות";
 }
 
 void TestScreenReader::timesInWordsInEachLanguage()

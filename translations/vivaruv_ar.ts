@@ -126,7 +126,8 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv برنامج للتدرّب على الحساب: حُلّ حتى ١٠٠ مسألة في وقت محدد.
+        <translatorcomment>Western digits, as the program shows its numbers.</translatorcomment>
+        <translation>Vivaruv برنامج للتدرّب على الحساب: حُلّ حتى 100 مسألة في وقت محدد.
 يقبل البرنامج أيضًا خيارات Qt القياسية مثل -platform و -style، ويعرضها --help-all.</translation>
     </message>
     <message>
@@ -147,120 +148,129 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">الإجابة</translation>
+        <translation>الإجابة</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">زائد</translation>
+        <translation>زائد</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">ناقص</translation>
+        <translation>ناقص</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">ضرب</translation>
+        <translation>ضرب</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">مقسومًا على</translation>
+        <translation>مقسومًا على</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translatorcomment>The numbers in the order the problem is read, the first number first, as a teacher reads &quot;٧ ضرب ٨&quot;.</translatorcomment>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words, with two vowel marks: eSpeak NG reads the bare واحدة as &quot;wāḥdt&quot;.</translatorcomment>
+        <translation>دقيقة واحِدَة</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Zero, one, two (the dual, without a number), 3–10, 11–99, 100 and up. A few vowel marks where eSpeak NG misreads the bare word (دقائق as &quot;dqāʔq&quot;, دقيقتان as &quot;dqīqtān&quot;).</translatorcomment>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحِدَة</numerusform>
+            <numerusform>دَقيقَتان</numerusform>
+            <numerusform>%n دَقائِق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words, as &quot;1 minute&quot;.</translatorcomment>
+        <translation>ثانية واحِدَة</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Zero, one, two (the dual), 3–10, 11–99, 100 and up. ثوانٍ with its vowels: eSpeak NG reads the bare ثوان as &quot;thūān&quot;.</translatorcomment>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحِدَة</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>%n ثَوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translatorcomment>Arabic joins the seconds with و: &quot;دقيقة واحدة و54 ثانية&quot;.</translatorcomment>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوقت الباقي: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The window&apos;s captions; &quot;في المئة&quot; is said, since the &quot;%&quot; beside the number is not read and &quot;نسبة الصواب: 71&quot; alone sounds like a count.</translatorcomment>
+        <translation>صحيح: %1. خطأ: %2. نسبة الصواب: %3 في المِئة.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اُكتُبِ الإجابة أولًا. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">صحيح. %1</translation>
+        <translation>صحيح. %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">خطأ. %1</translation>
+        <translation>خطأ. %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>As the button &quot;أوقف&quot; says it. Vowelled: eSpeak NG reads the bare أوقفت wrongly.</translatorcomment>
+        <translation>أَوقَفتَ التدريب.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Vowelled in full: eSpeak NG garbles the bare words (&quot;ʔnhīt almsāʔl almʔt&quot;).</translatorcomment>
+        <translation>أَنْهَيْتَ المَسائِلَ المِئَةَ كُلَّها.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الوقت.</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صحيح.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -362,53 +372,9 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <translation>ثماني دقائق</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">الإجابة</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">زائد</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">ناقص</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="vanished">ضرب</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="vanished">مقسومًا على</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">صحيح. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">خطأ. %1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
-        <translation>كم من الوقت تريد لحل ١٠٠ مسألة؟</translation>
+        <translatorcomment>Western digits, as the window shows its numbers (the &quot;100&quot; problems left beside it).</translatorcomment>
+        <translation>كم من الوقت تريد لحل 100 مسألة؟</translation>
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
@@ -416,7 +382,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>أحسنت! لقد أنهيت المسائل الـ١٠٠ كلها</translation>
+        <translatorcomment>Western digits, as the window shows its numbers.</translatorcomment>
+        <translation>أحسنت! لقد أنهيت المسائل الـ100 كلها</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
@@ -441,7 +408,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>معلومات عن Vivaruv</translation>
     </message>
 </context>
 <context>
@@ -458,27 +425,32 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;تراجع</translation>
+        <translatorcomment>No access key: Qt underlines the key&apos;s letter and the underline breaks the joining of Arabic letters; a key goes only on a letter that joins neither neighbour. The menu&apos;s two such letters ا and أ go to Copy and Paste.</translatorcomment>
+        <translation>تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>أ&amp;عد</translation>
+        <translatorcomment>No access key (see Undo).</translatorcomment>
+        <translation>أعد</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;قصّ</translation>
+        <translatorcomment>No access key: no letter of قصّ stands unjoined.</translatorcomment>
+        <translation>قصّ</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>ا&amp;نسخ</translation>
+        <translatorcomment>The key on the first ا, which joins neither neighbour.</translatorcomment>
+        <translation>&amp;انسخ</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>أل&amp;صق</translation>
+        <translatorcomment>The key on the first أ, which joins neither neighbour.</translatorcomment>
+        <translation>&amp;ألصق</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -496,6 +468,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>OK</source>
         <extracomment>The button that closes a message.</extracomment>
+        <translatorcomment>The same word as the title window&apos;s OK.</translatorcomment>
         <translation>حسنًا</translation>
     </message>
 </context>
@@ -503,7 +476,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>frmAbout</name>
     <message>
         <source>OK</source>
-        <translation>موافق</translation>
+        <translatorcomment>The same word as the messages&apos; OK button.</translatorcomment>
+        <translation>حسنًا</translation>
     </message>
     <message>
         <source>&amp;About</source>
