@@ -228,8 +228,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translatorcomment>The window&apos;s captions; &quot;في المئة&quot; is said, since the &quot;%&quot; beside the number is not read and &quot;نسبة الصواب: 71&quot; alone sounds like a count.</translatorcomment>
-        <translation>صحيح: %1. خطأ: %2. نسبة الصواب: %3 في المِئة.</translation>
+        <translatorcomment>The window&apos;s captions; &quot;في المئة&quot; is said, since the &quot;%&quot; beside the number is not read and &quot;نسبة الصواب: 71&quot; alone sounds like a count. The vowel marks make eSpeak NG say nisbatu (not nisba) and al-miʔat (not al-miʔt).</translatorcomment>
+        <translation>صحيح: %1. خطأ: %2. نِسبَةُ الصواب: %3 في المِئَة.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
