@@ -218,8 +218,7 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translatorcomment>The “%” beside the number is not spoken: “procent” says it (invariable after any number).</translatorcomment>
-        <translation>Dobrze: %1. Źle: %2. Skuteczność: %3 procent.</translation>
+        <translation>Dobrze: %1. Źle: %2. Procent dobrych odpowiedzi: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
@@ -281,7 +280,7 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Skuteczność:</translation>
+        <translation>Procent dobrych:</translation>
     </message>
     <message>
         <source>Problems Left:</source>

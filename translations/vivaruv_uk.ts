@@ -281,7 +281,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Результат:</translation>
+        <translation>Відсоток вірних:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
