@@ -300,7 +300,7 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>Problems</source>
         <extracomment>The caption of the list of problem types.</extracomment>
-        <translation>Soal</translation>
+        <translation>Jenis soal</translation>
     </message>
     <message>
         <source>Addition</source>
