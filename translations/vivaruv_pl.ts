@@ -384,7 +384,7 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>A no-break space keeps “pobranie programu” together, so that no word is left alone on the second line.</translatorcomment>
-        <translation>Dziękuję za pobranie programu</translation>
+        <translation>Dziękuję za pobranie&#xa0;programu</translation>
     </message>
     <message>
         <source>About Vivaruv</source>

@@ -377,7 +377,7 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>No-break spaces keep “indirdiğin için teşekkürler” together, so that “teşekkürler” is not left alone on the second line.</translatorcomment>
-        <translation>Bu programı indirdiğin için teşekkürler</translation>
+        <translation>Bu programı indirdiğin&#xa0;için&#xa0;teşekkürler</translation>
     </message>
     <message>
         <source>About Vivaruv</source>

@@ -385,7 +385,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>A no-break space keeps “завантаження програми” together, so that no word is left alone on the second line.</translatorcomment>
-        <translation>Дякую за завантаження програми</translation>
+        <translation>Дякую за завантаження&#xa0;програми</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
