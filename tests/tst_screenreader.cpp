@@ -554,6 +554,22 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("he 1:54") << "he" << 1 << 54 << "דקה אחת 54 שניות";
     QTest::newRow("he 2:01") << "he" << 2 << 1 << "2 דקות שנייה אחת";
     QTest::newRow("he 0:30") << "he" << 0 << 30 << "30 שניות";
+    // Polish and Ukrainian count in three forms too; 12 to 14 take the form of 5, 22 to 24 that of 2.
+    QTest::newRow("pl 1:22") << "pl" << 1 << 22 << "jedna minuta 22 sekundy";
+    QTest::newRow("pl 2:05") << "pl" << 2 << 5 << "2 minuty 5 sekund";
+    QTest::newRow("pl 5:21") << "pl" << 5 << 21 << "5 minut 21 sekund";
+    QTest::newRow("pl 0:12") << "pl" << 0 << 12 << "12 sekund";
+    QTest::newRow("pl 0:01") << "pl" << 0 << 1 << "jedna sekunda";
+    QTest::newRow("uk 1:21") << "uk" << 1 << 21 << "одна хвилина 21 секунда";
+    QTest::newRow("uk 2:22") << "uk" << 2 << 22 << "2 хвилини 22 секунди";
+    QTest::newRow("uk 5:25") << "uk" << 5 << 25 << "5 хвилин 25 секунд";
+    QTest::newRow("uk 0:14") << "uk" << 0 << 14 << "14 секунд";
+    QTest::newRow("uk 0:01") << "uk" << 0 << 1 << "одна секунда";
+    // Turkish and Indonesian keep the noun's one form after every number.
+    QTest::newRow("tr 1:54") << "tr" << 1 << 54 << "1 dakika 54 saniye";
+    QTest::newRow("tr 0:30") << "tr" << 0 << 30 << "30 saniye";
+    QTest::newRow("id 2:01") << "id" << 2 << 1 << "2 menit 1 detik";
+    QTest::newRow("id 0:30") << "id" << 0 << 30 << "30 detik";
 }
 
 void TestScreenReader::timesInWordsInEachLanguage()

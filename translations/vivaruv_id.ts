@@ -147,110 +147,110 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">Jawaban</translation>
+        <translation>Jawaban</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">ditambah</translation>
+        <translation>ditambah</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">dikurangi</translation>
+        <translation>dikurangi</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">dikali</translation>
+        <translation>dikali</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">dibagi</translation>
+        <translation>dibagi</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 menit</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n menit</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 detik</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n detik</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sisa waktu: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benar: %1. Salah: %2. Persen benar: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tulis jawabannya dulu. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Benar. %1</translation>
+        <translation>Benar. %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Salah. %1</translation>
+        <translation>Salah. %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dihentikan.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Semua 100 soal sudah selesai.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Waktu habis.</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Benar.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salah.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -295,7 +295,7 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>Time Left</source>
         <extracomment>The caption of the clock: the time left in the run.</extracomment>
-        <translation>Waktu</translation>
+        <translation>Sisa waktu</translation>
     </message>
     <message>
         <source>Time </source>
@@ -305,7 +305,7 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>Problems</source>
         <extracomment>The caption of the list of problem types.</extracomment>
-        <translation>Soal</translation>
+        <translation>Jenis soal</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -352,51 +352,6 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
         <translation>Delapan menit</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">Jawaban</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">ditambah</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">dikurangi</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="vanished">dikali</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="vanished">dibagi</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Benar. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Salah. %1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Berapa lama waktu yang kamu mau untuk 100 soal?</translation>
     </message>
@@ -431,7 +386,7 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tentang Vivaruv</translation>
     </message>
 </context>
 <context>
@@ -448,37 +403,37 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Urungkan</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;langi</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Potong</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salin</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempel</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Select All</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pilih Semua</translation>
     </message>
 </context>
 <context>
@@ -486,7 +441,7 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>OK</source>
         <extracomment>The button that closes a message.</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

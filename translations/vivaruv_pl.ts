@@ -147,114 +147,117 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">Wynik</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">dodać</translation>
+        <translation>dodać</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">odjąć</translation>
+        <translation>odjąć</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">razy</translation>
+        <translation>razy</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">podzielić przez</translation>
+        <translation>podzielić przez</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words: eSpeak NG reads “1 minuta” as “jeden minuta”.</translatorcomment>
+        <translation>jedna minuta</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words: eSpeak NG reads “1 sekunda” as “jeden sekunda”.</translatorcomment>
+        <translation>jedna sekunda</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Not “Zostało/Zostały/Została”, which would have to agree with the count.</translatorcomment>
+        <translation>Pozostały czas: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze: %1. Źle: %2. Procent dobrych odpowiedzi: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wpisz wynik. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Dobrze. %1</translation>
+        <translation>Dobrze. %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Źle. %1</translation>
+        <translation>Źle. %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie 100 działań rozwiązane.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec czasu.</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dobrze.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Źle.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -282,11 +285,11 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Skuteczność:</translation>
+        <translation>Procent dobrych:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
-        <translation>Do końca:</translation>
+        <translation>Zostało działań:</translation>
     </message>
     <message>
         <source>Wrong:</source>
@@ -356,51 +359,6 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
         <translation>Osiem minut</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">Wynik</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">dodać</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">odjąć</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="vanished">razy</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="vanished">podzielić przez</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Dobrze. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Źle. %1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Ile czasu chcesz mieć na 100 działań?</translation>
     </message>
@@ -430,12 +388,13 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Dziękuję za pobranie programu</translation>
+        <translatorcomment>A no-break space keeps “pobranie programu” together, so that no word is left alone on the second line.</translatorcomment>
+        <translation>Dziękuję za pobranie&#xa0;programu</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O programie Vivaruv</translation>
     </message>
 </context>
 <context>

@@ -147,110 +147,110 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">Cevap</translation>
+        <translation>Cevap</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">artı</translation>
+        <translation>artı</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">eksi</translation>
+        <translation>eksi</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">çarpı</translation>
+        <translation>çarpı</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">bölü</translation>
+        <translation>bölü</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 dakika</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dakika</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 saniye</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saniye</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doğru: %1. Yanlış: %2. Başarı yüzdesi: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Önce bir cevap yaz. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Doğru. %1</translation>
+        <translation>Doğru. %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Yanlış. %1</translation>
+        <translation>Yanlış. %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>100 işlemin hepsini bitirdin.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Süre doldu.</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doğru.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -295,7 +295,7 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>Time Left</source>
         <extracomment>The caption of the clock: the time left in the run.</extracomment>
-        <translation>Zaman</translation>
+        <translation>Kalan süre</translation>
     </message>
     <message>
         <source>Time </source>
@@ -352,51 +352,6 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
         <translation>Sekiz dakika</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">Cevap</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">artı</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">eksi</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="vanished">çarpı</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="vanished">bölü</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Doğru. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Yanlış. %1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>100 işlem için ne kadar süre istersin?</translation>
     </message>
@@ -426,12 +381,13 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Bu programı indirdiğin için teşekkürler</translation>
+        <translatorcomment>No-break spaces keep “indirdiğin için teşekkürler” together, so that “teşekkürler” is not left alone on the second line.</translatorcomment>
+        <translation>Bu programı indirdiğin&#xa0;için&#xa0;teşekkürler</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv hakkında</translation>
     </message>
 </context>
 <context>

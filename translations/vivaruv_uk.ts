@@ -147,114 +147,118 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="unfinished">Відповідь</translation>
+        <translation>Відповідь</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="unfinished">плюс</translation>
+        <translation>плюс</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="unfinished">мінус</translation>
+        <translation>мінус</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="unfinished">помножити на</translation>
+        <translation>помножити на</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="unfinished">поділити на</translation>
+        <translation>поділити на</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
         <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="unfinished">%1 %2 %3</translation>
+        <translation>%1 %2 %3</translation>
     </message>
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words: eSpeak NG reads “1 хвилина” as “один хвилина”.</translatorcomment>
+        <translation>одна хвилина</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n хвилина</numerusform>
+            <numerusform>%n хвилини</numerusform>
+            <numerusform>%n хвилин</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>In words: eSpeak NG reads “1 секунда” as “один секунда”.</translatorcomment>
+        <translation>одна секунда</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунди</numerusform>
+            <numerusform>%n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Залишилось: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Not “%3 відсотків”: the word would have to agree with the number. “Вірних”, not “правильних”, which eSpeak NG stresses on the second syllable.</translatorcomment>
+        <translation>Вірно: %1. Невірно: %2. Відсоток вірних відповідей: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку напиши відповідь. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
         <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Вірно. %1</translation>
+        <translatorcomment>“Вірно”, as the caption: eSpeak NG reads “Правильно” with the stress on the second syllable.</translatorcomment>
+        <translation>Вірно. %1</translation>
     </message>
     <message>
         <source>Wrong. %1</source>
         <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="unfinished">Невірно. %1</translation>
+        <translation>Невірно. %1</translation>
     </message>
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зупинено.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Усі 100 прикладів розв’язано.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Час вийшов.</translation>
     </message>
     <message>
         <source>Correct.</source>
         <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вірно.</translation>
     </message>
     <message>
         <source>Wrong.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невірно.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -282,7 +286,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Результат:</translation>
+        <translation>Відсоток вірних:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
@@ -356,51 +360,6 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <translation>Вісім хвилин</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation type="vanished">Відповідь</translation>
-    </message>
-    <message>
-        <source>plus</source>
-        <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation type="vanished">плюс</translation>
-    </message>
-    <message>
-        <source>minus</source>
-        <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation type="vanished">мінус</translation>
-    </message>
-    <message>
-        <source>times</source>
-        <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation type="vanished">помножити на</translation>
-    </message>
-    <message>
-        <source>divided by</source>
-        <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation type="vanished">поділити на</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation type="vanished">%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation type="vanished">%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Вірно. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation type="vanished">Невірно. %1</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Скільки часу тобі потрібно на 100 прикладів?</translation>
     </message>
@@ -430,12 +389,13 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Дякую за завантаження програми</translation>
+        <translatorcomment>A no-break space keeps “завантаження програми” together, so that no word is left alone on the second line.</translatorcomment>
+        <translation>Дякую за завантаження&#xa0;програми</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
         <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про програму Vivaruv</translation>
     </message>
 </context>
 <context>
@@ -452,12 +412,12 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;Повернути</translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>П&amp;овторити</translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
