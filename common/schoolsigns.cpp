@@ -26,6 +26,7 @@ SchoolSigns schoolSigns(const QString &language)
         {"pl", {"dot", "colon"}},
         {"ru", {"dot", "colon"}},
         {"sv", {"dot", "slash"}},
+        {"tr", {"times", "divide", false, true}},
         {"uk", {"dot", "colon"}},
     };
     for (const auto &school : schools)

@@ -13,6 +13,8 @@ struct SchoolSigns
     // Whether the problem runs from left to right also in a window laid out from right to left, as
     // Hebrew schools write arithmetic; Arabic schools write it from right to left, like the text.
     bool leftToRightProblems = false;
+    // Whether the percent sign stands before the number, as Turkish writes it: "%67".
+    bool percentSignFirst = false;
 };
 
 // The signs and the problem's direction for the language of the program's texts ("de", "pt_BR"); the English school's × and ÷

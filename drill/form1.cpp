@@ -37,6 +37,17 @@ void showOperand(QLabel *label, const QString &text)
         label->move(before.right() + 1 - label->width(), before.top());
 }
 
+// The percent sign at the start of the number's box and the number just after it, "%67", where the
+// design has the number ending where the sign begins, "67%".
+void putPercentSignFirst(QLabel *sign, QLabel *number)
+{
+    const QRect box = number->geometry() | sign->geometry();
+    const int signWidth = sign->fontMetrics().horizontalAdvance(sign->text());
+    sign->setGeometry(box.left(), sign->y(), signWidth, sign->height());
+    number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    number->setGeometry(box.left() + signWidth, number->y(), box.width() - signWidth, number->height());
+}
+
 // A draw from [0, 1) becomes an operand from 1 to 10.
 qint16 operandFromDraw(float draw)
 {
@@ -145,6 +156,8 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         {tr("Two Minutes"), tr("Three Minutes"), tr("Four Minutes"), tr("Five Minutes"), tr("Six Minutes"),
             tr("Seven Minutes"), tr("Eight Minutes")});
 
+    if (signs.percentSignFirst)
+        putPercentSignFirst(Label5, lblPercent);
     keepLeftToRight({lblmin, Label6, lblSecond});
     keepLeftToRight({lblPercent, Label5});
     if (signs.leftToRightProblems)

@@ -5,6 +5,7 @@
 // written where nothing else is chosen, every text fitting its control, the lists sorted and chosen by
 // their items, and whole runs judged.
 #include "common/controltable.h"
+#include "common/schoolsigns.h"
 #include "common/signpicture.h"
 #include "common/translations.h"
 #include "drilltestkit.h"
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void schoolSigns();
     void wholeRun_data();
     void wholeRun();
+    void percentSignStandsAsTheLanguageWritesIt_data();
+    void percentSignStandsAsTheLanguageWritesIt();
     void rightToLeftLanguagesMirrorTheWindows_data();
     void rightToLeftLanguagesMirrorTheWindows();
     void messagesInTheLanguage_data();
@@ -503,6 +506,10 @@ void TestLanguages::captionsGrowOnlyIntoFreeSpace()
         const QRect designed = english.value(control.key());
         if (control.value() == designed || ownDirection.contains(control.key()))
             continue;
+        // Turkish writes the percent sign before the number.
+        if (::schoolSigns(language).percentSignFirst
+            && (control.key().endsWith(u".Label5") || control.key().endsWith(u".lblPercent")))
+            continue;
         // Only a caption grows, away from its leading edge and down, keeping its top and that edge.
         QCOMPARE(control.value().topLeft(), designed.topLeft());
         QVERIFY2(control.value().height() >= designed.height(), qPrintable(control.key()));
@@ -640,6 +647,52 @@ void TestLanguages::schoolSigns()
         for (int x = 0; x < shown.width(); ++x)
             QVERIFY2((shown.pixelColor(x, y) == colours.stroke) == (drawn.pixelColor(x, y) == colours.stroke),
                 qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+void TestLanguages::percentSignStandsAsTheLanguageWritesIt_data()
+{
+    addLanguageRows();
+    QTest::newRow("en") << "en";
+}
+
+void TestLanguages::percentSignStandsAsTheLanguageWritesIt()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+    // Turkish writes "%67"; the other languages "67 %" or "67%".
+    const bool signFirst = language == u"tr";
+
+    DrillWindow drill;
+    chooseItem(drill.list("cboProblem"), Addition);
+    chooseItem(drill.list("cboTimer"), 0);
+    drill.random.queueOperands({3, 4, 5, 5});
+    QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+    drill.answer(QStringLiteral("7"));
+    drill.answer(QStringLiteral("1"));
+    QCOMPARE(drill.text("lblPercent"), QStringLiteral("50"));
+
+    // Where each label's ink stands in the window, as painted.
+    const auto ink = [](QLabel *label) {
+        const QImage picture = label->grab().toImage();
+        const QColor background = label->palette().color(label->backgroundRole());
+        int left = picture.width(), right = -1;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) < qGray(background.rgb()) - 64) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        const int shift = label->geometry().left();
+        const qreal ratio = picture.devicePixelRatio();
+        return std::pair{qFloor(left / ratio) + shift, qFloor(right / ratio) + shift};
+    };
+    const auto [numberLeft, numberRight] = ink(drill.label("lblPercent"));
+    const auto [signLeft, signRight] = ink(drill.label("Label5"));
+    QVERIFY(numberRight >= numberLeft && signRight >= signLeft);
+    // Side by side, at most a blank apart.
+    const int gap = signFirst ? numberLeft - signRight : signLeft - numberRight;
+    QVERIFY2(gap > 0 && gap < drill.label("Label5")->fontMetrics().horizontalAdvance(u' ') + 4,
+        qPrintable(QStringLiteral("the sign and the number stand %1 px apart").arg(gap)));
 }
 
 void TestLanguages::rightToLeftLanguagesMirrorTheWindows_data()
