@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QComboBox>
@@ -42,14 +43,21 @@ QFont designFont(double points)
     QFont font;
     // The controls were sized for MS Sans Serif; Liberation Sans and Arimo share Arial's widths,
     // which fit them, while the usual fallback, DejaVu Sans, is wide enough to clip captions.
-    // Scripts those faces lack come from Noto: the UI faces of Arabic and Devanagari, whose letters keep
-    // within the lines the captions were made for, and the Chinese or Japanese face as the learner's
-    // language writes the characters the two share.
-    const QString cjk =
-        textLanguage() == u"ja" ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("Noto Sans CJK SC");
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Noto Sans Arabic UI"),
-        QStringLiteral("Noto Sans Devanagari UI"), cjk});
+    // The script those faces lack in the learner's language comes from Noto: the UI faces of Arabic
+    // and Devanagari, whose letters keep within the lines the captions were made for, and the Chinese
+    // or Japanese face as the language writes the characters the two share. Only that face is named,
+    // so that no other is opened to look for a character.
+    static const std::map<QString, QString> scriptFaces{
+        {QStringLiteral("ar"), QStringLiteral("Noto Sans Arabic UI")},
+        {QStringLiteral("hi"), QStringLiteral("Noto Sans Devanagari UI")},
+        {QStringLiteral("ja"), QStringLiteral("Noto Sans CJK JP")},
+        {QStringLiteral("zh_CN"), QStringLiteral("Noto Sans CJK SC")},
+    };
+    QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"), QStringLiteral("Arial")};
+    if (const auto face = scriptFaces.find(textLanguage()); face != scriptFaces.end())
+        families << face->second;
+    font.setFamilies(families);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;
