@@ -232,6 +232,9 @@ void TestLanguages::languageFromTheEnvironment_data()
 
 void TestLanguages::languageFromTheEnvironment()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes the languages from its display language, not from the environment");
+#endif
     QFETCH(QStringList, environment);
     QFETCH(QString, language);
 

@@ -1,0 +1,210 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vivaruv developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The Windows installer under Wine, on Xvfb with the openbox window manager: it installs silently,
+the installed program opens its title window and, on Return, the drill window, a run is answered
+with real X key presses (xdotool) and counted, and the uninstaller removes every file it installed.
+
+    tests/windows/test_installer.py SETUP.exe STAGE_FOLDER SCREENSHOT_FOLDER
+
+WINEPREFIX names the Wine folder to install into. Wine shows no accessibility tree to a Linux
+screen reader, so the drill window is read from the screen: the controls' places come from the
+window's layout, and their digits are read with tesseract.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+import processes  # noqa: E402
+
+WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
+SETUP, STAGE, SHOTS = sys.argv[1:4] if len(sys.argv) >= 4 else ("", "", "")
+PREFIX = os.environ.get("WINEPREFIX", "")
+INSTALLED = os.path.join(PREFIX, "drive_c", "Program Files", "Vivaruv")
+START_MENU = os.path.join(PREFIX, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vivaruv"
+
+# The places of the drill window's controls, in twips from the top left corner of its client area;
+# Wine gives the window 96 dots per inch, 15 twips to a pixel.
+TWIPS = 15
+LBL_NUM1 = (360, 360, 660, 690)
+LBL_NUM2 = (1680, 360, 660, 690)
+LBL_CORRECT = (3480, 1200, 855, 495)
+LBL_WRONG = (3480, 1680, 855, 495)
+LBL_LEFT = (3480, 2280, 855, 495)
+TITLE_SIZE = (4740 // TWIPS, 2220 // TWIPS)
+DRILL_SIZE = (5385 // TWIPS, 6420 // TWIPS)
+
+
+def wait_for(condition, timeout=10.0, what="a condition"):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.1)
+
+
+def wine(*arguments, timeout=300):
+    """Runs a Windows program and waits until every Windows program it started has ended too."""
+    result = subprocess.run([WINE, *arguments], timeout=timeout, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            text=True)
+    subprocess.run([WINESERVER, "-w"], timeout=timeout)
+    return result
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+
+
+def screenshot(name):
+    os.makedirs(SHOTS, exist_ok=True)
+    path = os.path.join(SHOTS, name + ".png")
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return path
+
+
+def visible_windows(name="Vivaruv"):
+    """The visible X windows with this title, as (id, x, y, width, height)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], capture_output=True,
+                           text=True).stdout.split()
+    windows = []
+    for xid in found:
+        info = subprocess.run(["xwininfo", "-id", xid], capture_output=True, text=True).stdout
+        numbers = {field: int(re.search(rf"{field}:\s+(-?\d+)", info).group(1))
+                   for field in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")}
+        windows.append((int(xid), *numbers.values()))
+    return windows
+
+
+def window_of_size(size):
+    """The visible program window of about this client size (fonts may round a pixel or two)."""
+    for window in visible_windows():
+        if abs(window[3] - size[0]) <= 3 and abs(window[4] - size[1]) <= 3:
+            return window
+    return None
+
+
+def read_number(window, place):
+    """The digits a control shows, read from the screen."""
+    left, top, width, height = (round(value / TWIPS) for value in place)
+    with tempfile.TemporaryDirectory() as folder:
+        picture = os.path.join(folder, "control.png")
+        subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{window[1] + left}+{window[2] + top}",
+                        "+repage", "-colorspace", "Gray", "-resize", "400%", "-bordercolor", "white",
+                        "-border", "20", picture], check=True)
+        text = subprocess.run(["tesseract", picture, "stdout", "--psm", "7", "-c",
+                               "tessedit_char_whitelist=0123456789"], capture_output=True, text=True).stdout
+    digits = re.sub(r"\D", "", text)
+    return int(digits) if digits else None
+
+
+def files_under(folder):
+    return sorted(os.path.relpath(os.path.join(path, name), folder)
+                  for path, _, names in os.walk(folder) for name in names)
+
+
+class Installer(unittest.TestCase):
+    """One pass through the installer's life, in order: each step needs the one before."""
+
+    @classmethod
+    def setUpClass(cls):
+        read_end, write_end = os.pipe()
+        processes.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi", "96",
+                         "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                        stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            os.environ["DISPLAY"] = ":" + pipe.readline().strip()
+        processes.spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run([WINESERVER, "-k"])
+        processes.stop_all()
+
+    def test_1_installs_silently(self):
+        result = wine(SETUP, "/S")
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual(files_under(INSTALLED), sorted(files_under(STAGE) + ["uninstall.exe"]))
+        self.assertTrue(os.path.isfile(os.path.join(START_MENU, "Vivaruv.lnk")), "no Start menu entry for all users")
+        entry = wine("reg", "query", UNINSTALL_KEY, "/v", "UninstallString", timeout=60).stdout
+        self.assertIn(r"C:\Program Files\Vivaruv\uninstall.exe", entry)
+
+    def test_2_program_runs_a_drill(self):
+        program = processes.spawn([WINE, os.path.join(INSTALLED, "vivaruv.exe")], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        try:
+            title = wait_for(lambda: window_of_size(TITLE_SIZE), 60, "the title window")
+            time.sleep(1)
+            screenshot("title-window")
+            # A window openbox has never seen clicked may miss its first key; the title window's
+            # caption is clicked, as a user's first look at it would be.
+            subprocess.run(["xdotool", "mousemove", str(title[1] + 20), str(title[2] + 10), "click", "1"],
+                           check=True)
+            time.sleep(0.5)
+            key("Return")
+            drill = wait_for(lambda: window_of_size(DRILL_SIZE), 20, "the drill window after Return")
+            self.assertIsNone(window_of_size(TITLE_SIZE), "the title window stayed open")
+            time.sleep(0.5)
+            # Addition and Two Minutes, chosen from the lists with the keyboard; Alt+S starts.
+            key("alt+Down", "Down", "Return", "Tab", "F4", "Down", "Return")
+            time.sleep(0.5)
+            key("alt+s")
+            time.sleep(1)
+            screenshot("drill-window-started")
+            self.assertEqual(read_number(drill, LBL_LEFT), 100)
+
+            answered, right = 0, 0
+            for _ in range(3):
+                first, second = read_number(drill, LBL_NUM1), read_number(drill, LBL_NUM2)
+                self.assertIsNotNone(first, "no problem on the screen")
+                self.assertIsNotNone(second, "no problem on the screen")
+                type_text(str(first + second))
+                key("Return")
+                answered, right = answered + 1, right + 1
+                time.sleep(0.7)
+            # No sum of two numbers from 1 to 10 is 0.
+            for _ in range(2):
+                type_text("0")
+                key("Return")
+                answered += 1
+                time.sleep(0.7)
+            screenshot("drill-window-during-run")
+            self.assertEqual(read_number(drill, LBL_CORRECT), right)
+            self.assertEqual(read_number(drill, LBL_WRONG), answered - right)
+            self.assertEqual(read_number(drill, LBL_LEFT), 100 - answered)
+
+            key("alt+p", "alt+x")
+            wait_for(lambda: program.poll() is not None, 20, "the program to end on Alt+X")
+        finally:
+            processes.stop(program)
+
+    def test_3_uninstaller_removes_everything(self):
+        result = wine(os.path.join(INSTALLED, "uninstall.exe"), "/S")
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertFalse(os.path.exists(INSTALLED), f"left behind: {files_under(INSTALLED)}")
+        self.assertFalse(os.path.exists(os.path.join(START_MENU, "Vivaruv.lnk")), "the Start menu entry stayed")
+        self.assertNotEqual(wine("reg", "query", UNINSTALL_KEY, timeout=60).returncode, 0,
+                            "the program is still listed as installed")
+
+
+if __name__ == "__main__":
+    if not (SETUP and STAGE and SHOTS and PREFIX):
+        sys.exit(__doc__)
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+    unittest.main(argv=sys.argv[:1], verbosity=2, failfast=True)
