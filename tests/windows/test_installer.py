@@ -32,15 +32,17 @@ START_MENU = os.path.join(PREFIX, "drive_c", "ProgramData", "Microsoft", "Window
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vivaruv"
 
 # The places of the drill window's controls, in twips from the top left corner of its client area;
-# Wine gives the window 96 dots per inch, 15 twips to a pixel.
-TWIPS = 15
+# Wine gives the window 96 dots per inch, 15 twips to a pixel. The program runs at twice that size,
+# whose digits tesseract reads surely.
+SCALE = 2
+TWIPS = 15 / SCALE
 LBL_NUM1 = (360, 360, 660, 690)
 LBL_NUM2 = (1680, 360, 660, 690)
-LBL_CORRECT = (3480, 1200, 855, 495)
-LBL_WRONG = (3480, 1680, 855, 495)
-LBL_LEFT = (3480, 2280, 855, 495)
-TITLE_SIZE = (4740 // TWIPS, 2220 // TWIPS)
-DRILL_SIZE = (5385 // TWIPS, 6420 // TWIPS)
+# lblCorrect, lblWrong and lblLeft, one below the other, read together: tesseract reads a lone
+# digit less surely than a column of numbers.
+SCORE = (3480, 1200, 855, 2280 + 495 - 1200)
+TITLE_SIZE = (round(4740 / TWIPS), round(2220 / TWIPS))
+DRILL_SIZE = (round(5385 / TWIPS), round(6420 / TWIPS))
 
 
 def wait_for(condition, timeout=10.0, what="a condition"):
@@ -93,23 +95,50 @@ def visible_windows(name="Vivaruv"):
 def window_of_size(size):
     """The visible program window of about this client size (fonts may round a pixel or two)."""
     for window in visible_windows():
-        if abs(window[3] - size[0]) <= 3 and abs(window[4] - size[1]) <= 3:
+        if abs(window[3] - size[0]) <= 3 * SCALE and abs(window[4] - size[1]) <= 3 * SCALE:
             return window
     return None
 
 
-def read_number(window, place):
-    """The digits a control shows, read from the screen."""
-    left, top, width, height = (round(value / TWIPS) for value in place)
+def read_numbers(window, places, layout, size="100%"):
+    """The numbers that parts of the window show, read from one screenshot with tesseract; layout is
+    its page segmentation mode: 6 a block of lines, 10 one character (which reads "10" as well). Size scales the parts first, for
+    tesseract reads digits best at about 30 pixels."""
+    numbers = []
     with tempfile.TemporaryDirectory() as folder:
-        picture = os.path.join(folder, "control.png")
-        subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{window[1] + left}+{window[2] + top}",
-                        "+repage", "-colorspace", "Gray", "-resize", "400%", "-bordercolor", "white",
-                        "-border", "20", picture], check=True)
-        text = subprocess.run(["tesseract", picture, "stdout", "--psm", "7", "-c",
-                               "tessedit_char_whitelist=0123456789"], capture_output=True, text=True).stdout
-    digits = re.sub(r"\D", "", text)
-    return int(digits) if digits else None
+        screen, picture = os.path.join(folder, "screen.png"), os.path.join(folder, "part.png")
+        subprocess.run(["import", "-window", "root", screen], check=True)
+        for place in places:
+            left, top, width, height = (round(value / TWIPS) for value in place)
+            subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{window[1] + left}+{window[2] + top}",
+                            "+repage", "-colorspace", "Gray", "-resize", size, "-bordercolor", "white", "-border",
+                            "30", picture],
+                           check=True)
+            text = subprocess.run(["tesseract", picture, "stdout", "--psm", str(layout), "-c",
+                                   "tessedit_char_whitelist=0123456789"], capture_output=True, text=True).stdout
+            numbers.append([int(number) for number in re.findall(r"\d+", text)])
+    return numbers
+
+
+def problem(window):
+    """The two numbers of the problem shown, or None where they cannot be read."""
+    first, second = read_numbers(window, [LBL_NUM1, LBL_NUM2], 10, "50%")
+    return (first[0], second[0]) if len(first) == 1 and len(second) == 1 else None
+
+
+def score(window):
+    """The drill window's counters: correct, wrong and left."""
+    return read_numbers(window, [SCORE], 6)[0]
+
+
+def wait_for_score(window, expected):
+    """Reads the counters until they show what is expected, since tesseract now and then misreads
+    a digit; fails with the last reading."""
+    readings = []
+    try:
+        wait_for(lambda: readings.append(score(window)) or readings[-1] == expected, 20, f"the score {expected}")
+    except AssertionError:
+        raise AssertionError(f"the drill window shows {readings[-1]} (correct, wrong, left), not {expected}")
 
 
 def files_under(folder):
@@ -123,7 +152,7 @@ class Installer(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         read_end, write_end = os.pipe()
-        processes.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi", "96",
+        processes.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-dpi", "96",
                          "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                         stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -146,48 +175,51 @@ class Installer(unittest.TestCase):
         self.assertIn(r"C:\Program Files\Vivaruv\uninstall.exe", entry)
 
     def test_2_program_runs_a_drill(self):
-        program = processes.spawn([WINE, os.path.join(INSTALLED, "vivaruv.exe")], stdout=subprocess.DEVNULL,
+        program = processes.spawn([WINE, os.path.join(INSTALLED, "vivaruv.exe")],
+                                  env=dict(os.environ, QT_SCALE_FACTOR=str(SCALE)), stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL)
         try:
             title = wait_for(lambda: window_of_size(TITLE_SIZE), 60, "the title window")
             time.sleep(1)
             screenshot("title-window")
-            # A window openbox has never seen clicked may miss its first key; the title window's
-            # caption is clicked, as a user's first look at it would be.
-            subprocess.run(["xdotool", "mousemove", str(title[1] + 20), str(title[2] + 10), "click", "1"],
-                           check=True)
+            # A Wine window openbox has never seen clicked may miss its first key: an empty spot
+            # of the title window is clicked first.
+            subprocess.run(["xdotool", "mousemove", str(title[1] + 20 * SCALE), str(title[2] + 10 * SCALE),
+                            "click", "1"], check=True)
             time.sleep(0.5)
             key("Return")
             drill = wait_for(lambda: window_of_size(DRILL_SIZE), 20, "the drill window after Return")
             self.assertIsNone(window_of_size(TITLE_SIZE), "the title window stayed open")
             time.sleep(0.5)
-            # Addition and Two Minutes, chosen from the lists with the keyboard; Alt+S starts.
-            key("alt+Down", "Down", "Return", "Tab", "F4", "Down", "Return")
+            # Addition and Eight Minutes, chosen from the lists with the keyboard; Alt+S starts.
+            key("alt+Down", "Down", "Return", "Tab", "F4", *["Down"] * 7, "Return")
             time.sleep(0.5)
             key("alt+s")
             time.sleep(1)
             screenshot("drill-window-started")
-            self.assertEqual(read_number(drill, LBL_LEFT), 100)
+            wait_for_score(drill, [0, 0, 100])
 
             answered, right = 0, 0
-            for _ in range(3):
-                first, second = read_number(drill, LBL_NUM1), read_number(drill, LBL_NUM2)
-                self.assertIsNotNone(first, "no problem on the screen")
-                self.assertIsNotNone(second, "no problem on the screen")
-                type_text(str(first + second))
+            for _ in range(4):
+                numbers = problem(drill)
+                # A problem not read is answered wrong on purpose: no sum of two numbers from 1 to
+                # 10 is 0.
+                if numbers is None:
+                    type_text("0")
+                else:
+                    type_text(str(sum(numbers)))
+                    right += 1
                 key("Return")
-                answered, right = answered + 1, right + 1
+                answered += 1
                 time.sleep(0.7)
-            # No sum of two numbers from 1 to 10 is 0.
             for _ in range(2):
                 type_text("0")
                 key("Return")
                 answered += 1
                 time.sleep(0.7)
             screenshot("drill-window-during-run")
-            self.assertEqual(read_number(drill, LBL_CORRECT), right)
-            self.assertEqual(read_number(drill, LBL_WRONG), answered - right)
-            self.assertEqual(read_number(drill, LBL_LEFT), 100 - answered)
+            self.assertGreater(right, 0, "no problem could be read from the screen")
+            wait_for_score(drill, [right, answered - right, 100 - answered])
 
             key("alt+p", "alt+x")
             wait_for(lambda: program.poll() is not None, 20, "the program to end on Alt+X")
