@@ -4,7 +4,7 @@
 # Start-up time and peak memory of vivaruv against a bare Qt Widgets program, under Xvfb.
 # Usage: benchmarks/startup.sh [runs]   (default 15 runs of each, after a warm-up)
 # BUILD_DIR chooses the build to measure (default build/); the release build with Debian's flags:
-#   scripts/configure-release.sh . build-package && BUILD_DIR=build-package benchmarks/startup.sh
+#   scripts/configure-release.sh . build-hardened && BUILD_DIR=build-hardened benchmarks/startup.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"

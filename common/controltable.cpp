@@ -3,6 +3,9 @@
 
 #include "controltable.h"
 
+#include "designcolours.h"
+#include "signpicture.h"
+
 #include <algorithm>
 #include <limits>
 #include <QAbstractItemView>
@@ -11,16 +14,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
-#include <QIcon>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <vector>
 
@@ -44,13 +45,6 @@ QFont designFont(double points)
 }
 
 namespace {
-
-// A picture at its own size, drawn from its "@2x" version, which has twice the pixels, where the
-// screens have two device pixels to a pixel. QPixmap never looks for that version; QIcon does.
-QPixmap picture(const QString &path)
-{
-    return QIcon(path).pixmap(QImageReader(path).size());
-}
 
 Qt::Alignment labelAlignment(unsigned settings)
 {
@@ -126,6 +120,40 @@ protected:
 private:
     QComboBox *m_list;
 };
+
+// Text that the design gives in black keeps it where black reads on the window's background, and
+// takes the palette's text colour where black would not read, following the window's palette as it
+// changes. The window hears of a change before its controls take the new palette.
+class DesignBlackText : public QObject
+{
+public:
+    explicit DesignBlackText(QLabel *label)
+        : QObject(label)
+        , m_label(label)
+    {
+        label->parentWidget()->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            follow();
+        return false;
+    }
+
+private:
+    void follow()
+    {
+        QPalette palette = m_label->palette();
+        palette.setColor(QPalette::WindowText, designBlack(m_label->parentWidget()->palette()));
+        m_label->setPalette(palette);
+    }
+
+    QLabel *m_label;
+};
+
 // A caption as the window shows it, in the user's language.
 QString shownCaption(const QWidget *window, const ControlDesign &design)
 {
@@ -158,20 +186,15 @@ void setUp(QComboBox *list, const ControlDesign &design)
 
 void setUp(QLabel *label, const ControlDesign &design)
 {
-    if (design.kind == ControlKind::Image) {
-        if (*design.caption)
-            label->setPixmap(picture(QString::fromUtf8(design.caption)));
+    // A sign picture draws itself; the other images show nothing.
+    if (design.kind == ControlKind::Image)
         return;
-    }
     label->setText(shownCaption(label->parentWidget(), design));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(labelAlignment(design.settings));
     label->setWordWrap(design.settings & ControlSetting::WordWrap);
-    if (design.settings & ControlSetting::BlackText) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
+    if (design.settings & ControlSetting::BlackText)
+        new DesignBlackText(label);
 }
 
 template <class Widget> void place(QWidget *window, Widget *widget, const ControlDesign &design)
@@ -179,13 +202,27 @@ template <class Widget> void place(QWidget *window, Widget *widget, const Contro
     if (design.points != WindowFont)
         widget->setFont(designFont(design.points));
     QRect geometry = pixelRect(window, design.left, design.top, design.width, design.height);
-    // A drop-down list is as high as its font makes it.
+    // A drop-down list is as high as its font makes it, yet no higher than leaves a gap to a list
+    // 480 twips below it: some styles (Adwaita's) make lists so high that they would touch.
+    constexpr int MaxListHeight = 405;
     if constexpr (std::is_same_v<Widget, QComboBox>)
-        geometry.setHeight(widget->sizeHint().height());
-    widget->setGeometry(geometry);
+        geometry.setHeight(
+            std::min(widget->sizeHint().height(), pixelRect(window, 0, 0, 0, MaxListHeight).height()));
+    // Right to left the window is mirrored, as Qt mirrors a layout: each control keeps its distance
+    // from the window's right edge instead of its left.
+    widget->setGeometry(QStyle::visualRect(window->layoutDirection(), window->rect(), geometry));
     widget->setEnabled(!(design.settings & ControlSetting::Disabled));
     if (design.settings & ControlSetting::Hidden)
         widget->hide();
+}
+
+template <class Control> Control *create(QWidget *window, const ControlDesign &design)
+{
+    if constexpr (std::is_same_v<Control, QLabel>) {
+        if (design.kind == ControlKind::Image && isSign(design.caption))
+            return new SignPicture(design.caption, window);
+    }
+    return new Control(window);
 }
 
 } // namespace
@@ -196,7 +233,7 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
         std::visit(
             [&](auto **member) {
                 using Control = std::remove_pointer_t<std::remove_pointer_t<decltype(member)>>;
-                auto *control = new Control(window);
+                auto *control = create<Control>(window, design);
                 control->setObjectName(QString::fromLatin1(design.name));
                 *member = control;
                 if constexpr (std::is_base_of_v<QWidget, Control>) {
@@ -205,6 +242,40 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
                 }
             },
             design.member);
+    }
+}
+
+void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> beside)
+{
+    // The ink counts, not a trailing blank.
+    const int needed = caption->fontMetrics().tightBoundingRect(caption->text()).right() + 1;
+    if (needed <= caption->width())
+        return;
+    // The gap the design leaves between a caption and what it names: 60 twips.
+    const QWidget *window = caption->window();
+    const int gap = pixelRect(window, 0, 0, 60, 0).width();
+    QRect names;
+    for (const QWidget *control : beside)
+        names |= control->geometry();
+    const QRect box = caption->geometry();
+    int room;
+    if (caption->isRightToLeft())
+        room = box.right() + 1 - (names.isNull() ? 0 : names.right() + 1) - gap;
+    else
+        room = (names.isNull() ? window->width() : names.left()) - gap - box.left();
+    const int width = std::max(box.width(), std::min(needed, room));
+    caption->setGeometry(
+        caption->isRightToLeft() ? box.right() + 1 - width : box.left(), box.top(), width, box.height());
+}
+
+void keepLeftToRight(std::initializer_list<QWidget *> group)
+{
+    QRect whole;
+    for (const QWidget *control : group)
+        whole |= control->geometry();
+    for (QWidget *control : group) {
+        if (control->isRightToLeft())
+            control->setGeometry(QStyle::visualRect(Qt::RightToLeft, whole, control->geometry()));
     }
 }
 

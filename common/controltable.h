@@ -40,7 +40,7 @@ struct ControlDesign
     std::variant<QPushButton **, QLineEdit **, QComboBox **, QLabel **, QTimer **> member;
     const char *name;
     ControlKind kind;
-    const char *caption;          // QT_TR_NOOP where it has a translation; an image's resource path
+    const char *caption;          // QT_TR_NOOP where it has a translation; the sign an image shows
     int left, top, width, height; // twips from the top left corner of the client area
     double points;
     unsigned settings;
@@ -53,9 +53,21 @@ QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
 QFont designFont(double points);
 
 // Creates the controls as children of the window, in the order of the table, and stores each in its member.
+// In a window laid out from right to left each control's place is mirrored within the window's size.
 // Captions are translated in the context of the window's class.
 // A button's access key (the letter after "&" in its caption) presses it at once, as a click does.
 void buildControls(QWidget *window, std::initializer_list<ControlDesign> controls);
+
+// A caption whose text is wider than its box grows into the free space beside it, toward the
+// controls it names (or the window's edge when none is given), stopping a small gap short of them: a
+// language whose word for it is longer than the English one gets room for it. A caption that fits
+// keeps its box.
+void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> beside = {});
+
+// Controls that read as one number, such as a clock's minutes, colon and seconds, keep their order
+// from left to right within their group when the window is mirrored, as numbers do in right-to-left
+// text; the group as a whole keeps its mirrored place.
+void keepLeftToRight(std::initializer_list<QWidget *> group);
 
 // Fills a list with its items; each keeps its place in the given order as its data, so the program
 // chooses by that place whatever language the item is shown in. A sorted list orders them by the

@@ -6,10 +6,30 @@
 #include <cmath>
 #include <limits>
 
+QString WithAsciiDigits(const QString &text)
+{
+    QString ascii = text;
+    for (qsizetype at = 0; at < ascii.size(); ++at) {
+        char32_t character = ascii[at].unicode();
+        const bool pair
+            = ascii[at].isHighSurrogate() && at + 1 < ascii.size() && ascii[at + 1].isLowSurrogate();
+        if (pair)
+            character = QChar::surrogateToUcs4(ascii[at], ascii[at + 1]);
+        if (character < 0x80 || !QChar::isDigit(character)) {
+            at += pair;
+            continue;
+        }
+        ascii.replace(at, pair ? 2 : 1, QChar(char16_t(u'0' + QChar::digitValue(character))));
+    }
+    return ascii;
+}
+
 std::optional<double> ReadNumber(const QString &text, const QLocale &locale)
 {
+    // Input methods type full-width digits, and a learner may write the digits of their own script
+    // whatever the number locale says: every locale also reads ASCII digits.
     bool ok = false;
-    const double value = locale.toDouble(text, &ok);
+    const double value = locale.toDouble(WithAsciiDigits(text), &ok);
     // QLocale takes "nan" and "inf" for numbers; to the drill they are text like any other.
     if (!ok || !std::isfinite(value))
         return std::nullopt;

@@ -9,9 +9,14 @@
 #include <QString>
 #include <QtGlobal>
 
+// The text with every decimal digit of any script (full-width, Arabic-Indic, Devanagari, ...) written
+// as the ASCII digit of the same value; everything else as it is.
+QString WithAsciiDigits(const QString &text);
+
 // The whole text as a number in the given locale: blanks around it, a sign, digits with the locale's
-// decimal separator and digit grouping, and an exponent. Nothing when the text is anything else,
-// including "nan", "inf" and numbers beyond the range of a double.
+// decimal separator and digit grouping, and an exponent. The digits may be those of any script.
+// Nothing when the text is anything else, including "nan", "inf" and numbers beyond the range of a
+// double.
 std::optional<double> ReadNumber(const QString &text, const QLocale &locale = QLocale());
 
 // The longest leading decimal number of the text, with "." as the point, after leading blanks;

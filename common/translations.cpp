@@ -17,7 +17,18 @@ bool isEnglish(const QString &language)
     return language == u"C" || language == u"POSIX" || QLocale(language).language() == QLocale::English;
 }
 
+QString &installedLanguage()
+{
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 } // namespace
+
+QString textLanguage()
+{
+    return installedLanguage();
+}
 
 Translations::Translations(const QStringList &languages)
 {
@@ -37,12 +48,15 @@ Translations::Translations(const QStringList &languages)
                 QStringLiteral("qtbase_") + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QCoreApplication::installTranslator(&m_qt);
         QCoreApplication::installTranslator(&m_program);
+        installedLanguage() = m_language;
         return;
     }
 }
 
 Translations::~Translations()
 {
+    if (m_language != u"en")
+        installedLanguage() = QStringLiteral("en");
     QCoreApplication::removeTranslator(&m_program);
     QCoreApplication::removeTranslator(&m_qt);
 }

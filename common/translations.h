@@ -13,6 +13,10 @@
 // the C locale.
 QStringList userLanguages();
 
+// The language the program's texts are shown in now, as the name of its translation ("de", "pt_BR");
+// "en" while no translation of the program is installed.
+QString textLanguage();
+
 // Installed for as long as it lives.
 class Translations
 {

@@ -4,15 +4,17 @@
 #include "form1.h"
 
 #include "common/accessiblewindow.h"
-#include "common/announcer.h"
 #include "common/controltable.h"
 #include "common/conversions.h"
 #include "common/message.h"
 #include "common/programicon.h"
+#include "common/schoolsigns.h"
+#include "common/translations.h"
+#include "drillspeech.h"
 #include "randomsource.h"
+#include "spokenlist.h"
 
 #include <array>
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -24,11 +26,15 @@
 
 namespace {
 
-// The operand labels size themselves to their text, keeping their left and top edges.
+// The operand labels size themselves to their text, keeping their leading and top edges: the left
+// edge, or the right one in a window laid out from right to left.
 void showOperand(QLabel *label, const QString &text)
 {
+    const QRect before = label->geometry();
     label->setText(text);
     label->adjustSize();
+    if (label->isRightToLeft())
+        label->move(before.right() + 1 - label->width(), before.top());
 }
 
 // A draw from [0, 1) becomes an operand from 1 to 10.
@@ -77,6 +83,7 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     using Kind = ControlKind;
 
     installAccessibleWindows();
+    installSpokenLists();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vivaruv"));
     setWindowIcon(programIcon());
@@ -88,6 +95,8 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     // face's at that size. 22 points is the largest size of ours at which an answer of three digits
     // and the cursor after it fit inside the box, so "100" shows whole.
     constexpr double AnswerFont = 22;
+    // Multiplication and division in the signs the learner's school writes.
+    const SchoolSigns signs = schoolSigns(textLanguage());
 
     // clang-format off
     buildControls(this, {
@@ -116,11 +125,11 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         {&lblmin,     "lblmin",     Kind::Label,   "0",      2520, 3720,  255, 495, WindowFont, None},
         //: The caption of the clock: the time left in the run.
         {&Label3,     "Label3",     Kind::Label,   QT_TR_NOOP("Time Left"), 600, 3720, 1575, 495, 18,       None},
-        {&Image1,     "Image1",     Kind::Image,   ":/signs/equals-32.png", 2400, 480, 480, 480, WindowFont, None},
-        {&imgDivide,  "imgDivide",  Kind::Image,   ":/signs/divide-32.png", 1080, 480, 480, 480, WindowFont, Hidden},
-        {&imgMult,    "imgMult",    Kind::Image,   ":/signs/times-32.png",  1080, 480, 480, 480, WindowFont, Hidden},
-        {&imgMinus,   "imgMinus",   Kind::Image,   ":/signs/minus-32.png",  1080, 480, 480, 480, WindowFont, Hidden},
-        {&imgAdd,     "imgAdd",     Kind::Image,   ":/signs/plus-32.png",   1080, 480, 480, 480, WindowFont, None},
+        {&Image1,     "Image1",     Kind::Image,   "equals", 2400, 480, 480, 480, WindowFont, None},
+        {&imgDivide,  "imgDivide",  Kind::Image,   signs.divide, 1080, 480, 480, 480, WindowFont, Hidden},
+        {&imgMult,    "imgMult",    Kind::Image,   signs.times,  1080, 480, 480, 480, WindowFont, Hidden},
+        {&imgMinus,   "imgMinus",   Kind::Image,   "minus",  1080, 480, 480, 480, WindowFont, Hidden},
+        {&imgAdd,     "imgAdd",     Kind::Image,   "plus",   1080, 480, 480, 480, WindowFont, None},
         {&lblNum2,    "lblNum2",    Kind::Label,   "00",     1680,  360,  660, 690, 30,         None},
         {&lblNum1,    "lblNum1",    Kind::Label,   "00",      360,  360,  660, 690, 30,         None},
         //: The caption of the list of time limits. It ends with one blank.
@@ -136,6 +145,17 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         {tr("Two Minutes"), tr("Three Minutes"), tr("Four Minutes"), tr("Five Minutes"), tr("Six Minutes"),
             tr("Seven Minutes"), tr("Eight Minutes")});
 
+    keepLeftToRight({lblmin, Label6, lblSecond});
+    keepLeftToRight({lblPercent, Label5});
+    // Each caption may grow toward what it names. The lists of controls are written out at each call:
+    // an initializer list kept in a table would not outlive the table's initialisation.
+    giveCaptionRoom(Label7, {lblCorrect});
+    giveCaptionRoom(Label9, {lblWrong});
+    giveCaptionRoom(Label11, {lblLeft});
+    giveCaptionRoom(Label, {lblPercent, Label5});
+    giveCaptionRoom(Label3, {lblmin, Label6, lblSecond});
+    giveCaptionRoom(Label1, {cboProblem});
+    giveCaptionRoom(Label2, {cboTimer});
     nameForScreenReaders();
 
     tmrFinish->setInterval(1000);
@@ -203,78 +223,29 @@ void Form1::keepFocusInWindow()
 
 void Form1::nameForScreenReaders()
 {
-    //: The name of the box the learner types each answer into, as a screen reader says it.
-    txtAnsw->setAccessibleName(tr("Answer"));
-    // Each caption is the label of the control it names: screen readers say them together.
-    const std::pair<QLabel *, QWidget *> captions[] = {
-        {Label7, lblCorrect},
-        {Label9, lblWrong},
-        {Label11, lblLeft},
-        {Label, lblPercent},
-        {Label3, lblmin},
-        {Label1, cboProblem},
-        {Label2, cboTimer},
-    };
-    for (const auto &[caption, control] : captions)
-        caption->setBuddy(control);
+    DrillSpeech::Controls controls;
+    controls.answer = txtAnsw;
+    controls.check = cmdCheck;
+    controls.first = lblNum1;
+    controls.second = lblNum2;
+    controls.plus = imgAdd;
+    controls.minus = imgMinus;
+    controls.times = imgMult;
+    controls.dividedBy = imgDivide;
+    controls.minutes = lblmin;
+    controls.seconds = lblSecond;
+    controls.correct = lblCorrect;
+    controls.wrong = lblWrong;
+    controls.left = lblLeft;
+    controls.percent = lblPercent;
+    controls.problems = cboProblem;
+    controls.timeLimits = cboTimer;
+    controls.captions = {{Label7, lblCorrect}, {Label9, lblWrong}, {Label11, lblLeft}, {Label, lblPercent},
+        {Label3, lblmin}, {Label1, cboProblem}, {Label2, cboTimer}};
     // The problem is read whole from lblNum1 and the time left from lblmin; the flags show nothing.
-    const std::initializer_list<QWidget *> parts{
+    controls.unread = {
         lblNum2, imgAdd, imgMinus, imgMult, imgDivide, Image1, Label6, lblSecond, Label5, imgTest1, imgtest2};
-    for (QWidget *part : parts)
-        leaveToScreenReadersUnread(part);
-    lblNum1->setAccessibleName(problemText());
-    nameClock();
-    announcer = new Announcer(this);
-}
-
-QString Form1::problemText() const
-{
-    // The operations as words in a problem a screen reader says: "7 plus 8", "7 times 8".
-    const std::pair<QLabel *, QString> signs[] = {
-        //: The operation of an addition problem, as in "7 plus 8".
-        {imgAdd, tr("plus")},
-        //: The operation of a subtraction problem, as in "8 minus 7".
-        {imgMinus, tr("minus")},
-        //: The operation of a multiplication problem, as in "7 times 8".
-        {imgMult, tr("times")},
-        //: The operation of a division problem, as in "56 divided by 7".
-        {imgDivide, tr("divided by")},
-    };
-    QString operation;
-    for (const auto &[sign, word] : signs) {
-        if (!sign->isHidden())
-            operation = word;
-    }
-    //: A problem as a screen reader says it: the first number, the operation, the second number
-    //: ("7 times 8").
-    return tr("%1 %2 %3").arg(lblNum1->text(), operation, lblNum2->text());
-}
-
-void Form1::nameClock()
-{
-    // The window shows "1:5" for a minute and five seconds; only "1:05" is heard as a time.
-    //: The time left as a screen reader says it: minutes and seconds ("1:05").
-    lblmin->setAccessibleName(tr("%1:%2").arg(lblmin->text(), lblSecond->text().rightJustified(2, u'0')));
-}
-
-void Form1::announceProblem(std::optional<bool> correct)
-{
-    QString news = problemText();
-    if (correct) {
-        //: What a screen reader says after a right answer: the result, then the next problem.
-        const QString right = tr("Correct. %1");
-        //: What a screen reader says after a wrong answer: the result, then the next problem.
-        const QString wrong = tr("Wrong. %1");
-        news = (*correct ? right : wrong).arg(news);
-    }
-    // Screen readers speak the changes of the control that has the focus, the answer box; a new
-    // problem equal to the last is news all the same.
-    if (txtAnsw->accessibleDescription() != news) {
-        txtAnsw->setAccessibleDescription(news);
-    } else {
-        QAccessibleEvent event(txtAnsw, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    speech = new DrillSpeech(this, controls);
 }
 
 void Form1::cmdStart_Click()
@@ -285,7 +256,9 @@ void Form1::cmdStart_Click()
         beginRun();
     RandomNumber();
     ShowProblem();
-    announceProblem(std::nullopt);
+    // A press that starts no run leaves the focus where it was, and nothing new to hear but its messages.
+    if (!cmdStart->isEnabled())
+        speech->runStarted();
 }
 
 void Form1::chooseTimeLimit()
@@ -296,7 +269,7 @@ void Form1::chooseTimeLimit()
     const std::optional<int> choice = chosenItem(cboTimer);
     if (choice && *choice >= 0 && *choice < int(std::size(minutes))) {
         lblmin->setText(QString::fromUtf16(minutes[*choice]));
-        nameClock();
+        speech->clockShown();
         imgtest2->setEnabled(true);
         return;
     }
@@ -352,7 +325,7 @@ void Form1::beginRun()
     lblCorrect->setText(QStringLiteral("0"));
     lblWrong->setText(QStringLiteral("0"));
     lblSecond->setText(QStringLiteral("00"));
-    nameClock();
+    speech->clockShown();
     cboProblem->setEnabled(false);
     cboTimer->setEnabled(false);
     lblPercent->setText(QStringLiteral("100"));
@@ -368,6 +341,7 @@ void Form1::cmdStop_Click()
     cmdStart->setFocus();
     txtAnsw->setEnabled(false);
     cmdCheck->setEnabled(false);
+    speech->runEnded(DrillSpeech::End::Stopped);
 }
 
 void Form1::cmdExit_Click()
@@ -392,7 +366,7 @@ void Form1::ShowProblem()
     const qint16 left = problemType == ProblemType::Division ? static_cast<qint16>(Num1 * Num2) : Num1;
     showOperand(lblNum1, IntegerText(left));
     showOperand(lblNum2, IntegerText(Num2));
-    lblNum1->setAccessibleName(problemText());
+    speech->problemShown();
 }
 
 void Form1::cmdCheck_Click()
@@ -410,11 +384,11 @@ void Form1::cmdCheck_Click()
     txtAnsw->clear();
     ShowProblem();
     showPercentage();
-    announceProblem(correct);
-    // After Start the focus comes into the answer box and screen readers read its description with
-    // it; here the focus stays, and the news is heard only as a change.
-    if (txtAnsw->hasFocus() && !Announcer::descriptionChangesAreHeard())
-        announcer->announce(txtAnsw->accessibleDescription());
+    // The hundredth answer ends the run.
+    if (cmdCheck->isEnabled())
+        speech->answerChecked(correct);
+    else
+        speech->runEnded(DrillSpeech::End::Finished, correct);
 }
 
 void Form1::finishRun()
@@ -493,7 +467,7 @@ void Form1::tmrFinish_Timer()
     else
         newSeconds = static_cast<qint16>(*seconds - 1);
     lblSecond->setText(IntegerText(newSeconds));
-    nameClock();
+    speech->clockTicked();
     if (lblmin->text() == u"0" && newSeconds == 0)
         timeUp();
 }
@@ -508,4 +482,5 @@ void Form1::timeUp()
     txtAnsw->setEnabled(false);
     cmdStop->setEnabled(false);
     cmdStart->setEnabled(true);
+    speech->runEnded(DrillSpeech::End::TimeUp);
 }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <QWidget>
 
-class Announcer;
+class DrillSpeech;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,11 +55,8 @@ private:
     void timeUp();
     void keepFocusInWindow();
     void nameForScreenReaders();
-    QString problemText() const;
-    void nameClock();
-    void announceProblem(std::optional<bool> correct);
 
-    Announcer *announcer = nullptr;
+    DrillSpeech *speech = nullptr;
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdCheck = nullptr;
     QPushButton *cmdExit = nullptr;

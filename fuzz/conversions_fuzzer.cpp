@@ -135,9 +135,22 @@ void checkText(const QString &text)
             checkNumberText(*number);
             checkRoundToInteger(*number);
         }
+        require(ReadNumber(WithAsciiDigits(text), locale) == number,
+            "ReadNumber reads the digits of every script as ASCII digits", text);
     }
     const double leading = ReadLeadingNumber(text);
     require(!std::isnan(leading), "ReadLeadingNumber gives a number", text);
+}
+
+// The plain number in the digits of another script, full-width or Devanagari, say.
+QString inDigitsFrom(const QString &plain, char16_t zero)
+{
+    QString written = plain;
+    for (QChar &c : written) {
+        if (isDigit(c))
+            c = QChar(char16_t(zero + (c.unicode() - u'0')));
+    }
+    return written;
 }
 
 // On a plain number both readers agree; ReadNumber refuses only what lies beyond a double's range,
@@ -145,6 +158,9 @@ void checkText(const QString &text)
 void checkPlainNumber(const QString &text)
 {
     const std::optional<double> number = ReadNumber(text, QLocale::c());
+    for (const char16_t zero : {u'\uFF10', u'\u0660', u'\u0966'})
+        require(ReadNumber(inDigitsFrom(text, zero), QLocale::c()) == number,
+            "a number in the digits of another script reads as in ASCII digits", text);
     const double leading = ReadLeadingNumber(text);
     const bool anyDigit = std::any_of(text.begin(), text.end(), isDigit);
     if (!anyDigit) {

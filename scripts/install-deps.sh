@@ -8,9 +8,10 @@ if [ $# -gt 0 ]; then
     packages=("$@")
 else
     # qt6-tools-dev and qt6-l10n-tools compile the translations; qt6-translations-l10n has Qt's own;
-    # libxcb1-dev (found through pkgconf) lets the title window talk to the X11 window manager.
+    # libxcb1-dev (found through pkgconf) lets the title window talk to the X11 window manager;
+    # adwaita-qt6 brings the Adwaita styles, whose tall lists tst_themes lays out.
     packages=(g++ cmake ninja-build pkgconf qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
-        qt6-translations-l10n fonts-liberation2 libbenchmark-dev)
+        qt6-translations-l10n fonts-liberation2 libbenchmark-dev adwaita-qt6)
 fi
 
 missing=()

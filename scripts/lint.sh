@@ -3,14 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks what a distribution checks besides the package itself: every file's licence and
-# copyright (reuse lint), the manual page (mandoc and groff, not even a style remark), the
-# AppStream metainfo (appstreamcli, pedantic) and the desktop file.
+# copyright (reuse lint) and debian/copyright's agreement with it, the manual page (mandoc and
+# groff, not even a style remark), the AppStream metainfo (appstreamcli, pedantic) and the
+# desktop file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/scripts/install-deps.sh" reuse mandoc groff-base appstream desktop-file-utils
+"$root/scripts/install-deps.sh" reuse python3-debian mandoc groff-base appstream desktop-file-utils
 
 reuse lint
+/usr/bin/python3 scripts/check-copyright.py "$root"
 
 # Named as installed: mandoc checks the section in the name against the page's own.
 pages=$(mktemp -d)

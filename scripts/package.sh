@@ -1,36 +1,72 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vivaruv developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the program's Debian package into build-package/package/ with Debian's hardening flags,
-# checks it with lintian (no error, no warning) and hardening-check, installs it on this machine
-# with apt-get and starts the installed program for a moment, on the offscreen platform, to see
-# that it runs.
+# Builds the program's Debian source and binary packages in build-package/ the way Debian does:
+# from the source release that scripts/release.sh makes, as the orig tarball, with the committed
+# debian/ beside it, by dpkg-buildpackage, whose build runs every offscreen test (so the release
+# tarball is built and tested here as well). Then checks them: lintian on the .changes (no tag that
+# is not overridden, down to the pedantic ones), blhc on the build log (every hardening flag on every
+# compiler and linker call), hardening-check and the control-flow marking on the program; and runs
+# the package's own tests on the installed package with autopkgtest: the offscreen suites and the
+# real-display suite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build-package"
-# dpkg-shlibdeps, which finds the packages of the libraries the program links, comes with dpkg-dev;
-# lintian and hardening-check (devscripts) judge the package.
-"$root/scripts/install-deps.sh"
-"$root/scripts/install-deps.sh" dpkg-dev lintian devscripts
-"$root/scripts/configure-release.sh" "$root" "$build" -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build"
-rm -rf "$build/package"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package"
+out="$root/build-package"
+"$root/scripts/install-deps.sh" dpkg-dev debhelper lintian blhc devscripts autopkgtest git xz-utils
 
-cd "$build/package"
-debs=(./*.deb)
-[ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}" >&2; exit 1; }
-deb=${debs[0]}
+"$root/scripts/release.sh"
+version=$(git -C "$root" show HEAD:CMakeLists.txt | sed -n 's/^project(vivaruv VERSION \([0-9.]*\) .*/\1/p')
+tarball="$root/build-release/vivaruv-$version.tar.xz"
+package_version=$(git -C "$root" show HEAD:debian/changelog | dpkg-parsechangelog -l- -SVersion)
+[ "${package_version%-*}" = "$version" ] || {
+    echo "debian/changelog's $package_version is not a package of version $version: add an entry" >&2
+    exit 1
+}
+
+# A clean copy: the release unpacked, and debian/ as committed.
+rm -rf "$out"
+mkdir -p "$out"
+cp "$tarball" "$out/vivaruv_$version.orig.tar.xz"
+tar -xJf "$out/vivaruv_$version.orig.tar.xz" -C "$out"
+source_tree="$out/vivaruv-$version"
+# (As a tree of its own, since the release leaves debian/ out.)
+git -C "$root" archive --prefix=debian/ HEAD:debian | tar -x -C "$source_tree"
+
+cd "$source_tree"
+missing=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' | sed 's/([^)]*)//g') || true
+[ -z "$missing" ] || "$root/scripts/install-deps.sh" $missing
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+log="$out/vivaruv_${package_version}_$arch.build"
+DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc 2>&1 | tee "$log"
+cd "$out"
+changes="$out/vivaruv_${package_version}_$arch.changes"
+deb="$out/vivaruv_${package_version}_$arch.deb"
+
 depends=$(dpkg-deb --field "$deb" Depends)
-echo "$deb depends on: $depends"
+echo "$(basename "$deb") depends on: $depends"
 for needed in libqt6widgets6 fonts-liberation2 qt6-translations-l10n; do
     grep -qw "$needed" <<<"$depends" || { echo "$deb does not depend on $needed" >&2; exit 1; }
 done
 
-# Every tag lintian reports is shown; errors and warnings fail the package. The overrides in the
-# package itself say why each overridden tag does not apply.
-lintian --info --display-info --fail-on error,warning "$deb"
-echo "lintian: no errors or warnings"
+# Every tag is shown, with its explanation; any that is not overridden in debian/ (where each
+# override says why) fails the package, the informational and pedantic ones too.
+lintian -EviIL +pedantic --fail-on error,warning,info,pedantic "$changes"
+echo "lintian: no tag on the source or binary package that is not overridden"
+# gcc makes position-independent executables by default on Debian 12, so dpkg-buildflags gives no
+# -pie of its own for blhc to look for; read-only relocations bound at start-up are asked for.
+blhc --bindnow "$log"
+# Debian 12's blhc knows nothing of stack-clash and control-flow protection yet.
+compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log")
+protection=(-fstack-clash-protection)
+[ "$arch" != amd64 ] || protection+=(-fcf-protection)
+for flag in "${protection[@]}"; do
+    if grep -vqe " $flag " <<<"$compiles"; then
+        echo "compiled without $flag:" >&2
+        grep -ve " $flag " <<<"$compiles" >&2
+        exit 1
+    fi
+done
+echo "blhc: every hardening flag on every compiler and linker call, and ${protection[*]} on all $(wc -l <<<"$compiles") compilations"
 
 unpacked=$(mktemp -d)
 dpkg-deb --extract "$deb" "$unpacked"
@@ -49,36 +85,18 @@ if grep -qvxE 'memcpy|memmove|memset' <<<"$unprotected"; then
     echo "unprotected libc calls besides those of Qt's containers: $unprotected" >&2
     exit 1
 fi
-objects=$(find "$build/CMakeFiles" -name '*.o' -path '*/vivaruv*.dir/*')
-for object in $objects; do
-    readelf --notes "$object" | grep -q 'x86 feature: IBT, SHSTK' || {
-        echo "$object is not built with control-flow protection" >&2
-        exit 1
-    }
-done
-echo "control-flow protection in all $(wc -w <<<"$objects") objects of the program's own code"
 rm -rf "$unpacked"
-
-# Reinstalled, so that a package rebuilt with the same version replaces the one installed before.
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --reinstall "$deb"
-program=$(dpkg-query -L vivaruv | grep '/bin/vivaruv$')
-
-# Started away from the build, it must find all it needs where the package put it.
-cd /
-version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
-[ "$version" = "Vivaruv $(dpkg-deb --field "$build/package/$deb" Version)" ] || {
-    echo "the installed $program --version says: $version" >&2
-    exit 1
-}
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d) "$program" &
-pid=$!
-sleep 2
-if ! kill -0 "$pid" 2>/dev/null; then
-    status=0
-    wait "$pid" || status=$?
-    echo "the installed $program ended by itself within two seconds (status $status)" >&2
-    exit 1
+if [ "$(dpkg-architecture -qDEB_HOST_ARCH_CPU)" = amd64 ]; then
+    objects=$(find "$source_tree/debian/build/CMakeFiles" -name '*.o' -path '*/vivaruv*.dir/*')
+    for object in $objects; do
+        readelf --notes "$object" | grep -q 'x86 feature: IBT, SHSTK' || {
+            echo "$object is not built with control-flow protection" >&2
+            exit 1
+        }
+    done
+    echo "control-flow protection in all $(wc -w <<<"$objects") objects of the program's own code"
 fi
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-echo "the installed $program ran until it was stopped"
+
+# The package's tests on this machine, with the package installed: the offscreen suites from the
+# build just made, and the real-display suite.
+autopkgtest --output-dir "$out/autopkgtest" "$source_tree/" "$deb" -- null

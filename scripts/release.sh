@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes the source release vivaruv-VERSION.tar.xz from the committed tree (HEAD) in
-# build-release/, then proves it: unpacks it into an empty folder, builds it there with Debian's
-# release flags and runs every test from it. Changes not committed are not in the release.
+# build-release/ and checks that it unpacks into its own folder. Changes not committed are not in
+# the release. scripts/package.sh builds the Debian package from it, which builds it and runs its
+# tests.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/scripts/install-deps.sh"
-"$root/scripts/install-deps.sh" git xz-utils desktop-file-utils appstream
+"$root/scripts/install-deps.sh" git xz-utils
 
 # The version is the one CMakeLists.txt gives the project, as committed.
 version=$(git show HEAD:CMakeLists.txt | sed -n 's/^project(vivaruv VERSION \([0-9.]*\) .*/\1/p')
@@ -27,12 +27,15 @@ tarball="$out/$name.tar.xz"
 git archive --format=tar --prefix="$name/" HEAD | xz -9 >"$tarball"
 echo "made $tarball"
 
-# Built and tested as someone who downloaded it would: nothing but the tarball in an empty folder.
-check="$out/check"
-mkdir "$check"
-tar -xJf "$tarball" -C "$check"
-[ "$(ls -A "$check")" = "$name" ] || { echo "the tarball does not unpack into $name/ alone" >&2; exit 1; }
-"$check/$name/scripts/configure-release.sh" "$check/$name" "$check/build" >/dev/null
-cmake --build "$check/build"
-ctest --test-dir "$check/build" --output-on-failure
-echo "$tarball builds and passes its tests"
+# Unpacked as someone who downloaded it would: into its own folder, with nothing beside it and
+# without the Debian packaging. scripts/package.sh builds the Debian package from it, and so builds
+# it and runs its tests.
+listing=$(tar -tJf "$tarball")
+if grep -qv "^$name/" <<<"$listing"; then
+    echo "the tarball does not unpack into $name/ alone" >&2
+    exit 1
+fi
+if grep -q "^$name/debian/" <<<"$listing"; then
+    echo "the tarball carries debian/, which is kept out of the release" >&2
+    exit 1
+fi

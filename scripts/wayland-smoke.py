@@ -100,7 +100,7 @@ def run(program):
     title = wait_for(lambda: window(app, lambda w: w.name == "Vivaruv" and not is_drill(w)), "the title window")
     print("title window up")
     press(title, "About")
-    information = wait_for(lambda: window(app, lambda w: w.name == "Form2"), "the information window")
+    information = wait_for(lambda: window(app, lambda w: w.name == "About Vivaruv"), "the information window")
     print("information window up")
     press(information, "Back")
     title = wait_for(lambda: window(app, lambda w: w.name == "Vivaruv" and not is_drill(w)), "the title window")

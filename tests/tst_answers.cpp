@@ -65,6 +65,11 @@ void TestAnswers::answersToThreeTimesFour_data()
     QTest::newRow("blanks around") << " 12 " << correct;
     QTest::newRow("decimal point") << "12.0" << correct;
     QTest::newRow("exponent") << "1.2e1" << correct;
+    // Typed through a Japanese or Chinese input method, or in the digits of the learner's script.
+    QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF12") << correct;
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662") << correct;
+    QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968") << correct;
+    QTest::newRow("full-width 13 is wrong") << QStringLiteral("\uFF11\uFF13") << wrong;
     QTest::newRow("13 is wrong") << "13" << wrong;
     QTest::newRow("negative is wrong") << "-12" << wrong;
     // Answers that are no number at all are wrong like any other, and the run goes on.
@@ -74,7 +79,9 @@ void TestAnswers::answersToThreeTimesFour_data()
     QTest::newRow("nan") << "nan" << wrong;
     QTest::newRow("inf") << "inf" << wrong;
     QTest::newRow("out of range") << "1e999" << wrong;
-    QTest::newRow("non-ASCII") << QStringLiteral("\u0661\u0662 \u00e9") << wrong;
+    QTest::newRow("digits then a letter") << QStringLiteral("\u0661\u0662 \u00e9") << wrong;
+    QTest::newRow("superscript digits") << QStringLiteral("\u00b9\u00b2") << wrong;
+    QTest::newRow("circled digits") << QStringLiteral("\u2460\u2461") << wrong;
 }
 
 void TestAnswers::answersToThreeTimesFour()

@@ -31,7 +31,14 @@ struct Run
     QString err;
 };
 
-// Runs the built program with no display to connect to: X11 is the default platform, and it fails
+// The program under test: the built one, or the one named by VIVARUV_PROGRAM, such as an installed
+// package's.
+QString programUnderTest()
+{
+    return qEnvironmentVariable("VIVARUV_PROGRAM", QStringLiteral(VIVARUV_PROGRAM));
+}
+
+// Runs the program with no display to connect to: X11 is the default platform, and it fails
 // at once without DISPLAY, so any attempt to open a window ends the run with an abort.
 Run runWithoutDisplay(const QStringList &arguments, int waitMs = 10000)
 {
@@ -41,7 +48,7 @@ Run runWithoutDisplay(const QStringList &arguments, int waitMs = 10000)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VIVARUV_PROGRAM), arguments);
+    program.start(programUnderTest(), arguments);
     Run run;
     if (!program.waitForStarted())
         return run;

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void readNumber_data();
     void readNumber();
     void readNumberFollowsTheDefaultLocale();
+    void readNumberTakesTheDigitsOfAnyScript_data();
+    void readNumberTakesTheDigitsOfAnyScript();
     void readLeadingNumber_data();
     void readLeadingNumber();
     void readInteger_data();
@@ -105,6 +107,54 @@ void TestConversions::readNumberFollowsTheDefaultLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(ReadNumber(QStringLiteral("12,5")), OptionalNumber(12.5));
     QCOMPARE(ReadNumber(QStringLiteral("12.5")), OptionalNumber());
+}
+
+void TestConversions::readNumberTakesTheDigitsOfAnyScript_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptionalNumber>("expected");
+
+    const OptionalNumber none;
+    QTest::newRow("full-width in C") << "C" << QStringLiteral("\uFF15\uFF16") << OptionalNumber(56);
+    QTest::newRow("full-width in Japanese")
+        << "ja_JP" << QStringLiteral("\uFF15\uFF16") << OptionalNumber(56);
+    QTest::newRow("full-width with a decimal comma in German")
+        << "de_DE" << QStringLiteral("\uFF11\uFF12,\uFF15") << OptionalNumber(12.5);
+    QTest::newRow("Arabic-Indic in C") << "C" << QStringLiteral("\u0665\u0666") << OptionalNumber(56);
+    QTest::newRow("Arabic-Indic in German")
+        << "de_DE" << QStringLiteral("\u0665\u0666") << OptionalNumber(56);
+    QTest::newRow("Arabic-Indic with the Arabic decimal separator")
+        << "ar_EG" << QStringLiteral("\u0661\u0662\u066B\u0665") << OptionalNumber(12.5);
+    QTest::newRow("ASCII in Egyptian Arabic") << "ar_EG"
+                                              << "56" << OptionalNumber(56);
+    QTest::newRow("Persian in Arabic") << "ar_EG" << QStringLiteral("\u06F5\u06F6") << OptionalNumber(56);
+    QTest::newRow("Devanagari in Hindi") << "hi_IN" << QStringLiteral("\u096B\u096C") << OptionalNumber(56);
+    QTest::newRow("Bengali in C") << "C" << QStringLiteral("\u09EB\u09EC") << OptionalNumber(56);
+    QTest::newRow("Thai in C") << "C" << QStringLiteral("\u0E55\u0E56") << OptionalNumber(56);
+    QTest::newRow("mixed scripts") << "C" << QStringLiteral("5\uFF16") << OptionalNumber(56);
+    QTest::newRow("negative zero full-width") << "C" << QStringLiteral("-\uFF10") << OptionalNumber(-0.0);
+    // Beyond the first plane: the mathematical bold digits.
+    QTest::newRow("mathematical bold") << "C" << QStringLiteral("\U0001D7D3\U0001D7D4") << OptionalNumber(56);
+    // Numbers that are not written with decimal digits stay text.
+    QTest::newRow("superscript") << "C" << QStringLiteral("5\u00B2") << none;
+    QTest::newRow("circled") << "C" << QStringLiteral("\u2464") << none;
+    QTest::newRow("Roman numeral") << "C" << QStringLiteral("\u216B") << none;
+    QTest::newRow("full-width letters after digits") << "C" << QStringLiteral("\uFF15\uFF16\uFF41") << none;
+    QTest::newRow("full-width digits apart") << "C" << QStringLiteral("\uFF15 \uFF16") << none;
+    QTest::newRow("lone surrogate") << "C" << QString(QChar(0xD835)) << none;
+}
+
+void TestConversions::readNumberTakesTheDigitsOfAnyScript()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(OptionalNumber, expected);
+
+    const OptionalNumber number = ReadNumber(text, QLocale(locale));
+    QCOMPARE(number, expected);
+    if (number)
+        QCOMPARE(std::signbit(*number), std::signbit(*expected));
 }
 
 void TestConversions::readLeadingNumber_data()

@@ -251,10 +251,25 @@ void TestDrillWindow::fontsFitTheirBoxes()
 void TestDrillWindow::signsShowTheirPictures()
 {
     DrillWindow drill;
-    for (const char *sign : {"Image1", "imgAdd", "imgMinus", "imgMult", "imgDivide"})
-        QCOMPARE(drill.label(sign)->pixmap().size(), QSize(32, 32));
-    QVERIFY(drill.label("imgTest1")->pixmap().isNull());
-    QVERIFY(drill.label("imgtest2")->pixmap().isNull());
+    // The black of the pictures that the labels paint, hidden or not, within the label.
+    const auto black = [&drill](const char *image) {
+        const QImage shot = drill.label(image)->grab().toImage();
+        QRect black;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == QColor(Qt::black))
+                    black |= QRect(x, y, 1, 1);
+        return black;
+    };
+    // Every sign is 29 pixels wide in its picture of 32 by 32 pixels.
+    for (const char *sign : {"Image1", "imgAdd", "imgMinus", "imgMult", "imgDivide"}) {
+        QCOMPARE(drill.label(sign)->size(), QSize(32, 32));
+        const QRect ink = black(sign);
+        QCOMPARE(ink.left(), 1);
+        QCOMPARE(ink.right(), 29);
+    }
+    QVERIFY(black("imgTest1").isNull());
+    QVERIFY(black("imgtest2").isNull());
 }
 
 void TestDrillWindow::startWithMissingChoices_data()

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void compressedFilesCarryNoTimeStamp_data();
     void compressedFilesCarryNoTimeStamp();
     void desktopFileStartsTheProgramWithItsIcon();
+    void desktopFileListsItWithChildrensMathematics();
     void metainfoDescribesTheProgram_data();
     void metainfoDescribesTheProgram();
     void validatorsAcceptTheFiles_data();
@@ -239,6 +240,18 @@ void TestInstall::desktopFileStartsTheProgramWithItsIcon()
     QCOMPARE(entry.value(QStringLiteral("StartupWMClass")), QFileInfo(exec).fileName());
 }
 
+void TestInstall::desktopFileListsItWithChildrensMathematics()
+{
+    const QStringList categories
+        = desktopEntry(installed(QStringLiteral("share/applications/%1.desktop").arg(appId)))
+              .value(QStringLiteral("Categories"))
+              .split(u';', Qt::SkipEmptyParts);
+    // Education > Mathematics, where the desktops' menus and Debian Edu keep mathematics, and the
+    // children's games beside the other drills for children; each additional category with its main one.
+    for (const char *category : {"Education", "Math", "Game", "KidsGame"})
+        QVERIFY2(categories.contains(QLatin1String(category)), category);
+}
+
 void TestInstall::metainfoDescribesTheProgram_data()
 {
     QTest::addColumn<QString>("element");
@@ -318,11 +331,18 @@ void TestInstall::validatorsAcceptTheFiles()
     QVERIFY(validator.waitForFinished(60000));
     const QString output = QString::fromUtf8(validator.readAll());
     QVERIFY2(validator.exitStatus() == QProcess::NormalExit && validator.exitCode() == 0, qPrintable(output));
-    // Hints and notes count too; only appstream's pedantic remarks ("P:") are let pass.
+    // Hints and notes count too; only appstream's pedantic remarks ("P:") are let pass, and the
+    // desktop file's hint that two main categories list the program twice, in Education and in
+    // Games, which is where it belongs.
     for (const QString &line : output.split(u'\n', Qt::SkipEmptyParts)) {
         const QString remark = line.trimmed();
         const bool verdict = remark.startsWith(u'✔') || remark.endsWith(QStringLiteral(".metainfo.xml"));
-        QVERIFY2(verdict || remark.startsWith(QStringLiteral("P:")), qPrintable(output));
+        const bool twoMainCategories
+            = remark.contains(QStringLiteral("hint: value \"Education;Math;Game;KidsGame;\""))
+            && remark.endsWith(
+                QStringLiteral("contains more than one main category; application might appear more "
+                               "than once in the application menu"));
+        QVERIFY2(verdict || twoMainCategories || remark.startsWith(QStringLiteral("P:")), qPrintable(output));
     }
 }
 

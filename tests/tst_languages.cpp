@@ -5,6 +5,7 @@
 // written where nothing else is chosen, every text fitting its control, the lists sorted and chosen by
 // their items, and whole runs judged.
 #include "common/controltable.h"
+#include "common/signpicture.h"
 #include "common/translations.h"
 #include "drilltestkit.h"
 #include "title/form2.h"
@@ -43,8 +44,12 @@ private Q_SLOTS:
 
     void textsFitTheirControls_data();
     void textsFitTheirControls();
+    void captionsGrowOnlyIntoFreeSpace_data();
+    void captionsGrowOnlyIntoFreeSpace();
     void listsChooseByItem_data();
     void listsChooseByItem();
+    void schoolSigns_data();
+    void schoolSigns();
     void wholeRun_data();
     void wholeRun();
     void messagesInTheLanguage_data();
@@ -84,7 +89,7 @@ QMap<QString, QString> shownTexts(const QWidget *window)
 {
     QMap<QString, QString> texts;
     for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->pixmap().isNull())
+        if (label->pixmap().isNull() && !dynamic_cast<const SignPicture *>(label))
             texts.insert(label->objectName(), label->text());
     for (const QPushButton *button : window->findChildren<QPushButton *>())
         texts.insert(button->objectName(), button->text());
@@ -441,6 +446,59 @@ void TestLanguages::textsFitTheirControls()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
 }
 
+// Where each control of the three windows stands, by window and name, in the language installed now.
+QMap<QString, QRect> controlPlaces()
+{
+    DrillWindow drill;
+    const std::unique_ptr<QWidget> title(new frmAbout);
+    const std::unique_ptr<QWidget> information(new Form2);
+    QMap<QString, QRect> places;
+    for (const QWidget *window : {static_cast<QWidget *>(drill.form()), title.get(), information.get()})
+        for (const QWidget *control : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (!control->objectName().isEmpty() && !control->isHidden())
+                places.insert(window->objectName() + u'.' + control->objectName(), control->geometry());
+    return places;
+}
+
+void TestLanguages::captionsGrowOnlyIntoFreeSpace_data()
+{
+    addLanguageRows();
+}
+
+void TestLanguages::captionsGrowOnlyIntoFreeSpace()
+{
+    QFETCH(QString, language);
+    const QMap<QString, QRect> english = controlPlaces();
+    const Translations translations({language});
+    const QMap<QString, QRect> translated = controlPlaces();
+    QCOMPARE(translated.keys(), english.keys());
+    for (auto control = translated.cbegin(); control != translated.cend(); ++control) {
+        const QRect designed = english.value(control.key());
+        if (control.value() == designed)
+            continue;
+        // Only a caption grows, to the right, keeping its top, its height and its left edge.
+        QCOMPARE(control.value().topLeft(), designed.topLeft());
+        QCOMPARE(control.value().height(), designed.height());
+        QVERIFY2(control.value().width() > designed.width(), qPrintable(control.key()));
+        const QString window = control.key().section(u'.', 0, 0);
+        for (auto other = translated.cbegin(); other != translated.cend(); ++other) {
+            if (other.key() == control.key() || other.key().section(u'.', 0, 0) != window)
+                continue;
+            // It grows only into space that the design left free. The design lets the caption rows
+            // overlap by one pixel row (15 twips): those rows stay shared, and no more.
+            const QRect grown = control.value().adjusted(designed.width(), 0, 0, 0);
+            QRect taken = other.value();
+            const QRect sharedByDesign = designed & english.value(other.key());
+            if (!sharedByDesign.isEmpty() && sharedByDesign.bottom() == taken.bottom())
+                taken.setBottom(sharedByDesign.top() - 1);
+            else if (!sharedByDesign.isEmpty() && sharedByDesign.top() == taken.top())
+                taken.setTop(sharedByDesign.bottom() + 1);
+            QVERIFY2(!grown.intersects(taken),
+                qPrintable(QStringLiteral("%1 grows onto %2").arg(control.key(), other.key())));
+        }
+    }
+}
+
 void TestLanguages::listsChooseByItem_data()
 {
     addLanguageRows();
@@ -483,6 +541,65 @@ void TestLanguages::listsChooseByItem()
         QCOMPARE(drill.text("lblmin"), QString::number(place + 2));
         QTest::mouseClick(drill.button("cmdStop"), Qt::LeftButton);
     }
+}
+
+void TestLanguages::schoolSigns_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("times");
+    QTest::addColumn<QString>("divide");
+
+    // As the schools of each language write multiplication and division (docs/translations.md).
+    const std::map<QString, std::pair<QString, QString>> schools{
+        {QStringLiteral("en"), {QStringLiteral("times"), QStringLiteral("divide")}},
+        {QStringLiteral("de"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+        {QStringLiteral("es"), {QStringLiteral("times"), QStringLiteral("colon")}},
+        {QStringLiteral("fr"), {QStringLiteral("times"), QStringLiteral("colon")}},
+        {QStringLiteral("it"), {QStringLiteral("times"), QStringLiteral("colon")}},
+        {QStringLiteral("nl"), {QStringLiteral("times"), QStringLiteral("colon")}},
+        {QStringLiteral("pt_BR"), {QStringLiteral("times"), QStringLiteral("divide")}},
+        {QStringLiteral("ru"), {QStringLiteral("dot"), QStringLiteral("colon")}},
+    };
+    QStringList languages = translatedLanguages();
+    languages << QStringLiteral("en");
+    for (const QString &language : languages) {
+        // A language added later says which signs its schools write.
+        QVERIFY2(schools.count(language), qPrintable(language));
+        const auto &[times, divide] = schools.at(language);
+        QTest::newRow(qPrintable(language)) << language << times << divide;
+    }
+}
+
+void TestLanguages::schoolSigns()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, times);
+    QFETCH(QString, divide);
+    const Translations translations({language});
+    QCOMPARE(textLanguage(), language);
+
+    DrillWindow drill;
+    const auto shownSign = [&drill](const char *image) {
+        return QString::fromLatin1(static_cast<SignPicture *>(drill.label(image))->sign());
+    };
+    QCOMPARE(shownSign("imgMult"), times);
+    QCOMPARE(shownSign("imgDivide"), divide);
+    QCOMPARE(shownSign("imgAdd"), QStringLiteral("plus"));
+    QCOMPARE(shownSign("imgMinus"), QStringLiteral("minus"));
+    QCOMPARE(shownSign("Image1"), QStringLiteral("equals"));
+
+    // A division run shows the school's sign, drawn.
+    chooseItem(drill.list("cboProblem"), Division);
+    chooseItem(drill.list("cboTimer"), 0);
+    QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+    QCOMPARE(drill.visibleSign(), QStringLiteral("imgDivide"));
+    const QImage shown = drill.label("imgDivide")->grab().toImage();
+    const SignColours colours = signColours(drill.form()->palette());
+    const QImage drawn = drawSign(qPrintable(divide), shown.size(), colours);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2((shown.pixelColor(x, y) == colours.stroke) == (drawn.pixelColor(x, y) == colours.stroke),
+                qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
 }
 
 void TestLanguages::wholeRun_data()

@@ -4,15 +4,21 @@
 // What a screen reader finds and hears of the program's windows, asked of the real windows through
 // Qt's accessibility interfaces, with the events they send captured as the screen reader would get them.
 #include "common/announcer.h"
+#include "drill/drillspeech.h"
 #include "drilltestkit.h"
 #include "title/form2.h"
 #include "title/frmabout.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QToolTip>
+#include <QTranslator>
 
 class TestScreenReader : public QObject
 {
@@ -29,19 +35,55 @@ private Q_SLOTS:
     void problemHeardWholeAfterStart();
     void resultHeardWithTheNextProblem_data();
     void resultHeardWithTheNextProblem();
-    void clockReadsAsATime();
+    void clockReadsInWords();
     void listsTellTheirChosenItems();
+    void closedListSaysEachChoice_data();
+    void closedListSaysEachChoice();
+    void checkPressedItselfSaysTheResultOnce_data();
+    void checkPressedItselfSaysTheResultOnce();
+    void clockSpokenAtItsMoments_data();
+    void clockSpokenAtItsMoments();
+    void endOfRunSaysTheScore_data();
+    void endOfRunSaysTheScore();
+    void whereAmISaysTimeAndScore();
+    void timesInWordsInEachLanguage_data();
+    void timesInWordsInEachLanguage();
+    void informationWindowNamedAndRead();
 };
 
 namespace {
 
-// What a screen reader hears while the focus is in the answer box: its description, spoken at each
-// change. The events themselves need a platform with an accessibility bridge; the suite on a real
-// display listens to them.
+// What a screen reader reads of the answer box with the focus coming into it, and on Where Am I: its
+// description. The events themselves need a platform with an accessibility bridge; the suite on a
+// real display listens to them, and runs Orca.
 QString heardInAnswerBox(const DrillWindow &drill)
 {
-    return drill.answerBox()->accessibleDescription();
+    return QAccessible::queryAccessibleInterface(drill.answerBox())->text(QAccessible::Description);
 }
+
+// Every piece of news the window announces while it lives, in order.
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(const DrillWindow &drill)
+        : m_announcer(drill.form()->findChild<Announcer *>())
+    {
+        m_announcer->installEventFilter(this);
+    }
+
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_announcer && event->type() == QEvent::Show)
+            heard << m_announcer->accessibleName();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Announcer *m_announcer = nullptr;
+};
 
 // What the window announces as a notification, where screen readers would not hear the change of
 // the answer box's description: the news, or nothing.
@@ -50,9 +92,10 @@ QString announced(const DrillWindow &drill)
     const auto *announcer = drill.form()->findChild<Announcer *>();
     if (!announcer || announcer->isHidden())
         return {};
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(const_cast<Announcer *>(announcer));
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(
+        const_cast<Announcer *>(announcer));
     return interface->role() == QAccessible::Notification ? interface->text(QAccessible::Name)
-                                                           : QStringLiteral("<not a notification>");
+                                                          : QStringLiteral("<not a notification>");
 }
 
 QAccessibleInterface *interfaceOf(const DrillWindow &drill, const char *control)
@@ -106,7 +149,7 @@ void TestScreenReader::controlsAsTheyAreRead_data()
         {"lblWrong", "0", QAccessible::StaticText, "Label9"},
         {"lblLeft", "100", QAccessible::StaticText, "Label11"},
         {"lblPercent", "100", QAccessible::StaticText, "Label"},
-        {"lblmin", "0:00", QAccessible::StaticText, "Label3"},
+        {"lblmin", "0 seconds left", QAccessible::StaticText, "Label3"},
         {"lblNum1", "00 plus 00", QAccessible::StaticText, ""},
         {"Label7", "Correct:", QAccessible::StaticText, ""},
         {"Label3", "Time Left", QAccessible::StaticText, ""},
@@ -190,12 +233,16 @@ void TestScreenReader::problemHeardWholeAfterStart()
     QFETCH(QString, problem);
 
     DrillWindow drill;
-    drill.start(problemType, QStringLiteral("Two Minutes"), {first, second});
-    QCOMPARE(heardInAnswerBox(drill), problem);
+    choose(drill.list("cboProblem"), problemType);
+    choose(drill.list("cboTimer"), QStringLiteral("Two Minutes"));
+    Announcements announcements(drill);
+    drill.start(QString(), QString(), {first, second});
+    // Before the first answer the score says nothing.
+    QCOMPARE(heardInAnswerBox(drill), problem + QStringLiteral(". 2 minutes left."));
     QCOMPARE(nameOf(drill, "lblNum1"), problem);
     QCOMPARE(QApplication::focusWidget(), drill.answerBox());
     // The focus coming into the answer box says it: a notification would say it twice.
-    QCOMPARE(announced(drill), QString());
+    QCOMPARE(announcements.heard, QStringList());
 }
 
 void TestScreenReader::resultHeardWithTheNextProblem_data()
@@ -209,9 +256,9 @@ void TestScreenReader::resultHeardWithTheNextProblem_data()
                            << "Wrong. 9 times 3";
     QTest::newRow("not a number") << "fifty-six"
                                   << "Wrong. 9 times 3";
-    // Nothing was judged: the problem on display again.
+    // Nothing was judged: the problem on display again, and what to do.
     QTest::newRow("empty") << ""
-                           << "7 times 8";
+                           << "Type an answer first. 7 times 8";
 }
 
 void TestScreenReader::resultHeardWithTheNextProblem()
@@ -223,26 +270,30 @@ void TestScreenReader::resultHeardWithTheNextProblem()
     drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"), {7, 8});
     drill.random.queueOperands({9, 3});
     drill.answer(answer);
-    QCOMPARE(heardInAnswerBox(drill), heard);
+    QVERIFY2(heardInAnswerBox(drill).startsWith(heard + QStringLiteral(". 2 minutes left.")),
+        qPrintable(heardInAnswerBox(drill)));
     QCOMPARE(QApplication::focusWidget(), drill.answerBox());
-    QCOMPARE(announced(drill), Announcer::descriptionChangesAreHeard() ? QString() : heard);
+    // The focus stays in the answer box and says nothing new: the news comes as a notification.
+    QCOMPARE(announced(drill), heard);
 }
 
-void TestScreenReader::clockReadsAsATime()
+void TestScreenReader::clockReadsInWords()
 {
     DrillWindow drill;
     drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"), {7, 8});
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("2:00"));
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("2 minutes left"));
     drill.tick();
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1:59"));
-    // The window shows "1:5"; the name says the seconds with two digits, as a time is said.
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1 minute 59 seconds left"));
+    // The window shows "1:5", which speech synthesizers read as a time of day; the name is in words.
     drill.tick(54);
     QCOMPARE(drill.text("lblSecond"), QStringLiteral("5"));
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1:05"));
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1 minute 5 seconds left"));
     drill.tick(5);
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1:00"));
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1 minute left"));
     drill.tick();
-    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("0:59"));
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("59 seconds left"));
+    drill.tick(58);
+    QCOMPARE(nameOf(drill, "lblmin"), QStringLiteral("1 second left"));
 }
 
 void TestScreenReader::listsTellTheirChosenItems()
@@ -261,6 +312,243 @@ void TestScreenReader::listsTellTheirChosenItems()
     QCOMPARE(problems->text(QAccessible::Value), QStringLiteral("Subtraction"));
     QCOMPARE(times->text(QAccessible::Value), QStringLiteral("Four Minutes"));
     QCOMPARE(labelsOf(problems), QStringList{"Label1"});
+    // Screen readers take a list's value from its text, read after the caption.
+    QAccessibleTextInterface *text = problems->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Subtraction"));
+    // The opened list is the list's one child, and the list opens and closes as Qt's own does.
+    QCOMPARE(problems->childCount(), 1);
+    QCOMPARE(problems->child(0)->object(), drill.list("cboProblem")->view());
+    QVERIFY(problems->state().expandable);
+    QVERIFY(!problems->state().expanded);
+}
+
+void TestScreenReader::closedListSaysEachChoice_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("Down from blank") << QList<int>{Qt::Key_Down} << "Two Minutes"
+                                     << QStringList{"Two Minutes"};
+    QTest::newRow("Down, Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << "Two Minutes"
+                                    << QStringList{"Two Minutes", "Three Minutes", "Two Minutes"};
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << "Eight Minutes" << QStringList{"Eight Minutes"};
+    // A letter chooses the next item that begins with it, and again the one after.
+    QTest::newRow("letter T twice") << QList<int>{Qt::Key_T, Qt::Key_T} << "Three Minutes"
+                                    << QStringList{"Two Minutes", "Three Minutes"};
+    QTest::newRow("letter with no item") << QList<int>{Qt::Key_Z} << "" << QStringList{};
+}
+
+void TestScreenReader::closedListSaysEachChoice()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, heard);
+
+    DrillWindow drill;
+    Announcements announcements(drill);
+    QComboBox *list = drill.list("cboTimer");
+    list->setFocus();
+    for (int key : keys)
+        QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->currentText(), chosen);
+    QVERIFY(!list->view()->isVisible());
+    QCOMPARE(announcements.heard, heard);
+}
+
+void TestScreenReader::checkPressedItselfSaysTheResultOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("announced");
+
+    QTest::newRow("Enter in the answer box") << "enter" << QStringList{"Correct. 9 times 3"};
+    // The focus goes to the button and back into the answer box, which says the news with it.
+    QTest::newRow("the Check button clicked") << "click" << QStringList{};
+    // The focus came back before the answer was typed, and said what was news then.
+    QTest::newRow("Enter after coming back to the box") << "back" << QStringList{"Correct. 9 times 3"};
+}
+
+void TestScreenReader::checkPressedItselfSaysTheResultOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, announced);
+
+    DrillWindow drill;
+    drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"), {7, 8});
+    if (how == u"back") {
+        drill.button("cmdExit")->setFocus();
+        drill.answerBox()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    Announcements announcements(drill);
+    drill.random.queueOperands({9, 3});
+    typeText(drill.answerBox(), QStringLiteral("56"));
+    if (how == u"click")
+        QTest::mouseClick(drill.button("cmdCheck"), Qt::LeftButton);
+    else
+        pressKey(drill.form(), Qt::Key_Return);
+    QCOMPARE(drill.text("lblCorrect"), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), drill.answerBox());
+    QVERIFY(heardInAnswerBox(drill).startsWith(QStringLiteral("Correct. 9 times 3.")));
+    QCOMPARE(announcements.heard, announced);
+}
+
+void TestScreenReader::clockSpokenAtItsMoments_data()
+{
+    QTest::addColumn<QString>("timeLimit");
+    QTest::addColumn<QStringList>("heard");
+
+    QTest::newRow("two minutes") << "Two Minutes"
+                                 << QStringList{"1 minute left", "30 seconds left", "10 seconds left"};
+    QTest::newRow("four minutes") << "Four Minutes"
+                                  << QStringList{"3 minutes left", "2 minutes left", "1 minute left",
+                                         "30 seconds left", "10 seconds left"};
+}
+
+void TestScreenReader::clockSpokenAtItsMoments()
+{
+    QFETCH(QString, timeLimit);
+    QFETCH(QStringList, heard);
+
+    DrillWindow drill;
+    MessageBoxWatcher watcher;
+    drill.start(QStringLiteral("Addition"), timeLimit, {3, 4});
+    Announcements announcements(drill);
+    const int seconds = 60 * (timeLimit == u"Two Minutes" ? 2 : 4);
+    drill.tick(seconds - 1);
+    QCOMPARE(announcements.heard, heard);
+    QCOMPARE(watcher.texts(), QStringList());
+}
+
+void TestScreenReader::endOfRunSaysTheScore_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("heard");
+
+    QTest::newRow("Stop") << "stop"
+                          << "Stopped. Correct: 1. Wrong: 1. Percent correct: 50.";
+    QTest::newRow("time-up") << "time"
+                             << "Time is up. Correct: 1. Wrong: 1. Percent correct: 50.";
+    // The hundredth answer is judged after its message is closed, and heard with the score.
+    QTest::newRow("hundredth answer, right")
+        << "hundredth right"
+        << "Correct. All 100 problems done. Correct: 99. Wrong: 1. Percent correct: 99.";
+    QTest::newRow("hundredth answer, wrong")
+        << "hundredth wrong"
+        << "Wrong. All 100 problems done. Correct: 98. Wrong: 2. Percent correct: 98.";
+    QTest::newRow("hundredth answer empty")
+        << "hundredth empty"
+        << "All 100 problems done. Correct: 98. Wrong: 1. Percent correct: 99.";
+}
+
+void TestScreenReader::endOfRunSaysTheScore()
+{
+    QFETCH(QString, end);
+    QFETCH(QString, heard);
+
+    DrillWindow drill;
+    MessageBoxWatcher watcher;
+    // Every draw gives 6 once the script runs out: 6 times 6.
+    drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"));
+    drill.answer(QStringLiteral("36"));
+    drill.answer(QStringLiteral("35"));
+    if (end.startsWith(u"hundredth")) {
+        for (int i = 0; i < 97; ++i)
+            drill.answer(QStringLiteral("36"));
+    }
+    if (end == u"time")
+        drill.tick(119);
+    Announcements announcements(drill);
+    if (end == u"stop")
+        QTest::mouseClick(drill.button("cmdStop"), Qt::LeftButton);
+    else if (end == u"time")
+        drill.tick();
+    else if (end == u"hundredth right")
+        drill.answer(QStringLiteral("36"));
+    else if (end == u"hundredth wrong")
+        drill.answer(QStringLiteral("37"));
+    else
+        drill.answer(QString());
+    // Once the window is active again after its message.
+    QTRY_COMPARE(announcements.heard, QStringList{heard});
+    QCOMPARE(heardInAnswerBox(drill), heard);
+    QCOMPARE(watcher.texts().size(), end == u"stop" ? 0 : 1);
+}
+
+void TestScreenReader::whereAmISaysTimeAndScore()
+{
+    DrillWindow drill;
+    drill.start(QStringLiteral("Multiplication"), QStringLiteral("Three Minutes"), {7, 8});
+    drill.random.queueOperands({9, 3});
+    drill.answer(QStringLiteral("56"));
+    drill.random.queueOperands({4, 5});
+    drill.answer(QStringLiteral("28"));
+    drill.tick(66);
+    // The description is read when asked for; changing it every second tells screen readers nothing,
+    // and the answer box shows no tool tip.
+    QCOMPARE(drill.answerBox()->accessibleDescription(), QString());
+    QCOMPARE(heardInAnswerBox(drill),
+        QStringLiteral(
+            "Wrong. 4 times 5. 1 minute 54 seconds left. Correct: 1. Wrong: 1. Percent correct: 50."));
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), drill.answerBox()->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(drill.answerBox(), &tip);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void TestScreenReader::timesInWordsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("en 1:54") << "en" << 1 << 54 << "1 minute 54 seconds";
+    QTest::newRow("en 2:01") << "en" << 2 << 1 << "2 minutes 1 second";
+    QTest::newRow("en 0:30") << "en" << 0 << 30 << "30 seconds";
+    QTest::newRow("de 1:54") << "de" << 1 << 54 << "eine Minute 54 Sekunden";
+    QTest::newRow("de 0:01") << "de" << 0 << 1 << "eine Sekunde";
+    QTest::newRow("fr 1:54") << "fr" << 1 << 54 << "une minute 54 secondes";
+    QTest::newRow("es 3:00") << "es" << 3 << 0 << "3 minutos";
+    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto 21 segundos";
+    QTest::newRow("it 1:01") << "it" << 1 << 1 << "un minuto un secondo";
+    QTest::newRow("nl 5:10") << "nl" << 5 << 10 << "5 minuten 10 seconden";
+    QTest::newRow("pt_BR 2:30") << "pt_BR" << 2 << 30 << "2 minutos 30 segundos";
+    // Russian counts in three forms.
+    QTest::newRow("ru 1:21") << "ru" << 1 << 21 << "одна минута 21 секунда";
+    QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "2 минуты 22 секунды";
+    QTest::newRow("ru 5:25") << "ru" << 5 << 25 << "5 минут 25 секунд";
+    QTest::newRow("ru 0:11") << "ru" << 0 << 11 << "11 секунд";
+}
+
+void TestScreenReader::timesInWordsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    QFETCH(int, seconds);
+    QFETCH(QString, words);
+
+    QTranslator translator;
+    if (language != u"en") {
+        QVERIFY(translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    QCOMPARE(DrillSpeech::timeInWords(minutes, seconds), words);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestScreenReader::informationWindowNamedAndRead()
+{
+    Form2 information;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&information);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("About Vivaruv"));
+    QCOMPARE(information.windowTitle(), QStringLiteral("Form2"));
+    // Its text is read as it opens, before the focus on Back.
+    const QString description = window->text(QAccessible::Description);
+    for (const char *label : {"Label2", "Label3", "Label4"}) {
+        const QString text = information.findChild<QLabel *>(QString::fromLatin1(label))->text();
+        QVERIFY2(description.contains(text), label);
+    }
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -41,6 +41,11 @@ Form2::Form2(QWidget *parent)
 
     // It shows nothing: a screen reader would find a nameless text.
     leaveToScreenReadersUnread(Label1);
+    // The title bar says "Form2", which tells a screen reader's user nothing. Screen readers say the
+    // window's name and description as it opens, so its text is heard before the focus on Back.
+    //: The information window's name as a screen reader says it (its title bar shows "Form2").
+    setAccessibleName(tr("About Vivaruv"));
+    setAccessibleDescription(QStringList{Label2->text(), Label3->text(), Label4->text()}.join(u'\n'));
 
     // The only control that takes the focus, so Enter presses it.
     Command1->setAutoDefault(true);

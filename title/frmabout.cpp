@@ -51,6 +51,8 @@ frmAbout::frmAbout(QWidget *parent)
     // clang-format on
     //: The version line of the title window; %1 is the version number, such as 1.2.4.
     lblVersion->setText(tr("Version %1").arg(QStringLiteral(VIVARUV_VERSION)));
+    for (QLabel *label : {lblDescription, lblTitle, lblVersion})
+        giveCaptionRoom(label);
 
     cmdOK->setDefault(true);
     cmdOK->setFocus();

@@ -127,11 +127,11 @@
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
         <translation>Vivaruv, ein Rechentrainer: Löse bis zu 100 Aufgaben gegen die Uhr.
-Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --help-all listet sie auf.</translation>
+Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert; --help-all listet sie auf.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Unerwartetes Argument „%1“: Das Programm nimmt keine Dateien.</translation>
+        <translation>Unerwartetes Argument „%1“: Das Programm öffnet keine Dateien.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -143,7 +143,12 @@ Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --hel
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -164,6 +169,96 @@ Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --hel
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
         <translation>geteilt durch</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 Minute” as “eins Minute”.</translatorcomment>
+        <translation>eine Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 Sekunde” as “eins Sekunde”.</translatorcomment>
+        <translation>eine Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation>Noch %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Richtig: %1. Falsch: %2. Prozent richtig: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Schreib zuerst eine Antwort. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Richtig. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Falsch. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Alle 100 Aufgaben geschafft.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Falsch.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
         <translation>St&amp;opp</translation>
@@ -256,11 +351,6 @@ Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --hel
         <translation>Acht Minuten</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Wie viel Zeit möchtest du für 100 Aufgaben haben?</translation>
     </message>
@@ -275,26 +365,6 @@ Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --hel
     <message>
         <source>Time is Up!!</source>
         <translation>Die Zeit ist um!!</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Richtig. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Falsch. %1</translation>
     </message>
 </context>
 <context>
@@ -311,6 +381,11 @@ Qts Standardoptionen wie -platform und -style werden ebenfalls angenommen; --hel
     <message>
         <source>Thanks for downloading this program</source>
         <translation>Danke fürs Herunterladen!</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>Über Vivaruv</translation>
     </message>
 </context>
 <context>

@@ -126,16 +126,16 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv, un ejercicio de cálculo: responde hasta 100 problemas contra el reloj.
+        <translation>Vivaruv, un ejercicio de cálculo: resuelve hasta 100 cuentas contra el reloj.
 También acepta las opciones estándar de Qt, como -platform y -style; --help-all las enumera.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Argumento inesperado «%1»: el programa no acepta archivos.</translation>
+        <translation>Argumento inesperado «%1»: el programa no abre archivos.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Pruebe «%1 --help» para más información.</translation>
+        <translation>Prueba «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -143,7 +143,12 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Resultado</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -165,11 +170,103 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <translation>entre</translation>
     </message>
     <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 minuto” as “uno minuto”.</translatorcomment>
+        <translation>un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 segundo” as “uno segundo”.</translatorcomment>
+        <translation>un segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translatorcomment>Not “Te queda: %1”, whose verb does not agree with “2 minutos”; “Tiempo restante” fits every count.</translatorcomment>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Bien: %1. Mal: %2. Porcentaje de aciertos: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Primero escribe una respuesta. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Bien. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Mal. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Has parado.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Has hecho las 100 cuentas.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Bien.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Mal.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
         <source>Sto&amp;p</source>
         <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;Check</source>
+        <translatorcomment>Buttons keep their designed width: “Comprobar” needs 132 of 89 px. “Listo” is what a child says when done.</translatorcomment>
         <translation>&amp;Listo</translation>
     </message>
     <message>
@@ -178,11 +275,12 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     </message>
     <message>
         <source>&amp;Start</source>
+        <translatorcomment>Buttons keep their designed width: “Empezar” needs 140 of 97 px. “¡Ya!” is how a race is started.</translatorcomment>
         <translation>¡&amp;Ya!</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Porcentaje:</translation>
+        <translation>% de aciertos:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
@@ -190,21 +288,25 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     </message>
     <message>
         <source>Wrong:</source>
+        <translatorcomment>See “Bien:”.</translatorcomment>
         <translation>Mal:</translation>
     </message>
     <message>
         <source>Correct:</source>
+        <translatorcomment>“Bien:” and “Mal:” are what a teacher says of an answer and match what a screen reader says after each one (“Bien.”, “Mal.”).</translatorcomment>
         <translation>Bien:</translation>
     </message>
     <message>
         <source>Time Left</source>
         <extracomment>The caption of the clock: the time left in the run.</extracomment>
-        <translation>Te queda</translation>
+        <translatorcomment>The caption of the countdown, “Reloj 1:54”; not “Te queda”, which looked like “Quedan:” above it.</translatorcomment>
+        <translation>Reloj</translation>
     </message>
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Reloj </translation>
+        <translatorcomment>“Tiempo [Dos minutos]”: the length of the run. The caption may grow toward its list.</translatorcomment>
+        <translation>Tiempo </translation>
     </message>
     <message>
         <source>Problems</source>
@@ -256,11 +358,6 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <translation>Ocho minutos</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Resultado</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>¿Cuánto tiempo quieres para hacer 100 cuentas?</translation>
     </message>
@@ -276,26 +373,6 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <source>Time is Up!!</source>
         <translation>¡¡Se acabó el tiempo!!</translation>
     </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Bien. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Mal. %1</translation>
-    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -310,7 +387,13 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Gracias por descargar este programa</translation>
+        <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
+        <translation>Gracias por descargar este&#xa0;programa</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>Acerca de Vivaruv</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
-        <translation>Utilise le module de plateforme nom : xcb, wayland, offscreen, ...</translation>
+        <translation>Utilise le module de plateforme nom&#xa0;: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>path</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
-        <translation>Donne cette géométrie à la première fenêtre : LARGEURxHAUTEUR+X+Y.</translation>
+        <translation>Donne cette géométrie à la première fenêtre&#xa0;: LARGEURxHAUTEUR+X+Y.</translation>
     </message>
     <message>
         <source>icon</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Draws the controls in this style: Fusion, Windows, ...</source>
-        <translation>Dessine les contrôles dans ce style : Fusion, Windows, ...</translation>
+        <translation>Dessine les éléments d’interface dans ce style&#xa0;: Fusion, Windows, ...</translation>
     </message>
     <message>
         <source>file</source>
@@ -126,16 +126,16 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv, un entraînement au calcul : réponds à 100 problèmes au plus contre la montre.
-Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; --help-all les énumère.</translation>
+        <translation>Vivaruv, un entraînement au calcul&#xa0;: fais jusqu’à 100 calculs contre la montre.
+Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x202f;; --help-all les énumère.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Argument inattendu « %1 » : le programme ne prend aucun fichier.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le programme n’ouvre aucun fichier.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essaie «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -143,7 +143,12 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Résultat</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -165,6 +170,96 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
         <translation>divisé par</translation>
     </message>
     <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 minute” as “un minute”.</translatorcomment>
+        <translation>une minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 seconde” as “un seconde”.</translatorcomment>
+        <translation>une seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation>Il reste %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Juste&#xa0;: %1. Faux&#xa0;: %2. Taux de réussite&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Écris d’abord une réponse. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Juste. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Faux. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Tu as arrêté.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Tu as fait les 100 calculs.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Faux.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
         <source>Sto&amp;p</source>
         <translation>&amp;Stop</translation>
     </message>
@@ -182,19 +277,21 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Réussite :</translation>
+        <translatorcomment>A screen reader leaves out the “%” after the number: “Réussite : 33” sounded like a count, “Taux de réussite : 33” does not.</translatorcomment>
+        <translation>Taux de réussite&#xa0;:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
-        <translation>Il en reste :</translation>
+        <translatorcomment>Not “Il en reste”, which has no noun and looks like the clock’s “Il reste”.</translatorcomment>
+        <translation>Reste à faire&#xa0;:</translation>
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Faux :</translation>
+        <translation>Faux&#xa0;:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Juste :</translation>
+        <translation>Juste&#xa0;:</translation>
     </message>
     <message>
         <source>Time Left</source>
@@ -204,7 +301,8 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Délai </translation>
+        <translatorcomment>“Durée [Deux minutes]”: the length of the run. The caption may grow toward its list.</translatorcomment>
+        <translation>Durée </translation>
     </message>
     <message>
         <source>Problems</source>
@@ -256,45 +354,20 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
         <translation>Huit minutes</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Résultat</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
-        <translation>Combien de temps veux-tu pour faire 100 calculs ?</translation>
+        <translation>Combien de temps veux-tu pour faire 100 calculs&#x202f;?</translation>
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Choisis le type de calcul que tu veux faire !!</translation>
+        <translation>Choisis le type de calcul que tu veux faire&#x202f;!!</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Bravo ! Tu as fait les 100 calculs</translation>
+        <translation>Bravo&#x202f;! Tu as fait les 100 calculs</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Le temps est écoulé !!</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Juste. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Faux. %1</translation>
+        <translation>Le temps est écoulé&#x202f;!!</translation>
     </message>
 </context>
 <context>
@@ -306,11 +379,17 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Une erreur ? Écris-moi à derazara@example.org</translation>
+        <translation>Une erreur&#x202f;? Écris-moi à derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Merci d&apos;avoir téléchargé ce programme</translation>
+        <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
+        <translation>Merci d’avoir téléchargé ce&#xa0;programme</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>À propos de Vivaruv</translation>
     </message>
 </context>
 <context>
@@ -326,7 +405,7 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi ; -
     <message>
         <source>Programmed by: Derazara </source>
         <extracomment>The credit line. It ends with one blank.</extracomment>
-        <translation>Programmé par : Derazara </translation>
+        <translation>Programmé par&#xa0;: Derazara </translation>
     </message>
     <message>
         <source>Version %1</source>

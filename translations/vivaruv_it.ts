@@ -126,12 +126,12 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv, un esercizio di calcolo: rispondi fino a 100 problemi contro il tempo.
+        <translation>Vivaruv, un esercizio di calcolo: risolvi fino a 100 calcoli contro il tempo.
 Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-all le elenca.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Argomento inatteso «%1»: il programma non accetta file.</translation>
+        <translation>Argomento inatteso «%1»: il programma non apre file.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -143,7 +143,12 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Risultato</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -164,6 +169,96 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
         <translation>diviso</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 minuto” as “uno minuto”.</translatorcomment>
+        <translation>un minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 secondo” as “uno secondo”.</translatorcomment>
+        <translation>un secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation>Tempo rimasto: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Giuste: %1. Errate: %2. Percentuale di risposte giuste: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Prima scrivi una risposta. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Giusto. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Sbagliato. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Esercizio fermato.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Hai fatto tutti i 100 calcoli.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>Tempo scaduto.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Giusto.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Sbagliato.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
         <translation>&amp;Stop</translation>
@@ -190,7 +285,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Errori:</translation>
+        <translation>Errate:</translation>
     </message>
     <message>
         <source>Correct:</source>
@@ -204,7 +299,8 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Min. </translation>
+        <translatorcomment>“Durata [Due minuti]”: the length of the run; “Tempo” is the clock’s caption. The caption may grow toward its list.</translatorcomment>
+        <translation>Durata </translation>
     </message>
     <message>
         <source>Problems</source>
@@ -256,11 +352,6 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <translation>Otto minuti</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Risultato</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Quanto tempo vuoi per fare 100 calcoli?</translation>
     </message>
@@ -275,26 +366,6 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Time is Up!!</source>
         <translation>Tempo scaduto!!</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Giusto. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Sbagliato. %1</translation>
     </message>
 </context>
 <context>
@@ -311,6 +382,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Thanks for downloading this program</source>
         <translation>Grazie per aver scaricato questo programma</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>Informazioni su Vivaruv</translation>
     </message>
 </context>
 <context>
@@ -331,7 +407,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Version %1</source>
         <extracomment>The version line of the title window; %1 is the version number, such as 1.2.4.</extracomment>
-        <translation>Vers. %1</translation>
+        <translation>Versione %1</translation>
     </message>
 </context>
 </TS>

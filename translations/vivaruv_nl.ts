@@ -126,12 +126,12 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv, een rekenoefening: beantwoord tot 100 sommen tegen de klok.
-De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --help-all somt ze op.</translation>
+        <translation>Vivaruv, een rekenoefening: maak tot 100 sommen tegen de klok.
+De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; --help-all somt ze op.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Onverwacht argument ‘%1’: het programma neemt geen bestanden.</translation>
+        <translation>Onverwacht argument ‘%1’: het programma opent geen bestanden.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -143,7 +143,12 @@ De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --h
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Antwoord</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -164,6 +169,94 @@ De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --h
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
         <translation>gedeeld door</translation>
     </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation>Nog %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Goed: %1. Fout: %2. Procent goed: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Typ eerst een antwoord. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Goed. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Fout. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Gestopt.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Alle 100 sommen gemaakt.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>De tijd is om.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Goed.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Fout.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
         <translation>Sto&amp;p</translation>
@@ -256,11 +349,6 @@ De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --h
         <translation>Acht minuten</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Antwoord</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Hoeveel tijd wil je hebben voor 100 sommen?</translation>
     </message>
@@ -276,26 +364,6 @@ De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --h
         <source>Time is Up!!</source>
         <translation>De tijd is om!!</translation>
     </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Goed. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Fout. %1</translation>
-    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -306,11 +374,17 @@ De standaardopties van Qt, zoals -platform en -style, worden ook aangenomen; --h
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Een fout gevonden? Mail me op derazara@example.org</translation>
+        <translatorcomment>Short so that the window breaks it into two whole lines: the question, then the address.</translatorcomment>
+        <translation>Een fout? Mail me op derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translation>Bedankt voor het downloaden van dit programma</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>Over Vivaruv</translation>
     </message>
 </context>
 <context>

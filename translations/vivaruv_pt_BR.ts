@@ -126,12 +126,12 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv, um treino de contas: responda até 100 problemas contra o relógio.
+        <translation>Vivaruv, um treino de contas: resolva até 100 contas contra o relógio.
 As opções padrão do Qt, como -platform e -style, também são aceitas; --help-all as lista.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Argumento inesperado “%1”: o programa não recebe arquivos.</translation>
+        <translation>Argumento inesperado “%1”: o programa não abre arquivos.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -143,7 +143,12 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Resposta</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -165,12 +170,101 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
         <translation>dividido por</translation>
     </message>
     <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation>Tempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Acertos: %1. Erros: %2. Porcentagem de acertos: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Primeiro escreva uma resposta. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Certo. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Errado. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Você parou.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Você fez as 100 contas.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>O tempo acabou.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Certo.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Errado.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
         <source>Sto&amp;p</source>
         <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>Pr&amp;onto</translation>
+        <translatorcomment>Buttons keep their designed width: “Conferir” needs 97 of 89 px. The access key is the first letter; “P” belongs to “Parar”.</translatorcomment>
+        <translation>&amp;Confira</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -182,7 +276,7 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>Porcentagem:</translation>
+        <translation>% de acertos:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
@@ -190,11 +284,11 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Errado:</translation>
+        <translation>Erros:</translation>
     </message>
     <message>
         <source>Correct:</source>
-        <translation>Certo:</translation>
+        <translation>Acertos:</translation>
     </message>
     <message>
         <source>Time Left</source>
@@ -204,7 +298,8 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>Min. </translation>
+        <translatorcomment>“Duração [Dois minutos]”: the length of the run; “Tempo” is the clock’s caption. The caption may grow toward its list.</translatorcomment>
+        <translation>Duração </translation>
     </message>
     <message>
         <source>Problems</source>
@@ -256,11 +351,6 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
         <translation>Oito minutos</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Resposta</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Quanto tempo você quer para fazer 100 contas?</translation>
     </message>
@@ -276,26 +366,6 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
         <source>Time is Up!!</source>
         <translation>O tempo acabou!!</translation>
     </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Certo. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Errado. %1</translation>
-    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -306,11 +376,18 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Achou um erro? Escreva para derazara@example.org</translation>
+        <translatorcomment>Short so that the window breaks it into two whole lines: the question, then the address (“Achou um erro? Escreva:” is too wide for one line).</translatorcomment>
+        <translation>Viu um erro? Escreva: derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Obrigado por baixar este programa</translation>
+        <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
+        <translation>Obrigado por baixar este&#xa0;programa</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>Sobre o Vivaruv</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
-        <translation>Использует платформенный модуль имя: xcb, wayland, offscreen, ...</translation>
+        <translation>Использует указанный платформенный модуль: xcb, wayland, offscreen, ...</translation>
     </message>
     <message>
         <source>path</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Looks for platform plugins in path.</source>
-        <translation>Ищет платформенные модули в путь.</translation>
+        <translation>Ищет платформенные модули в указанном каталоге.</translation>
     </message>
     <message>
         <source>name</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Uses the platform theme name.</source>
-        <translation>Использует платформенную тему имя.</translation>
+        <translation>Использует указанную платформенную тему.</translation>
     </message>
     <message>
         <source>Loads the input plugin name as well.</source>
-        <translation>Дополнительно загружает модуль ввода имя.</translation>
+        <translation>Дополнительно загружает указанный модуль ввода.</translation>
     </message>
     <message>
         <source>geometry</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Applies the style sheet in file.</source>
-        <translation>Применяет таблицу стилей из файл.</translation>
+        <translation>Применяет таблицу стилей из указанного файла.</translation>
     </message>
     <message>
         <source>Prints at the end how many widgets were left and the most there were.</source>
@@ -131,11 +131,11 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>Неожиданный аргумент «%1»: программа не принимает файлы.</translation>
+        <translation>Неожиданный аргумент «%1»: программа не открывает файлы.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Попробуйте «%1 --help», чтобы узнать больше.</translation>
+        <translation>Попробуй «%1 --help», чтобы узнать больше.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -143,7 +143,12 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>DrillSpeech</name>
+    <message>
+        <source>Answer</source>
+        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
+        <translation>Ответ</translation>
+    </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
@@ -165,23 +170,118 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <translation>разделить на</translation>
     </message>
     <message>
+        <source>%1 %2 %3</source>
+        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 минута” as “один минута”.</translatorcomment>
+        <translation>одна минута</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
+        <translatorcomment>In words: eSpeak NG reads “1 секунда” as “один секунда”.</translatorcomment>
+        <translation>одна секунда</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
+        <translation>Осталось: %1</translation>
+    </message>
+    <message>
+        <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
+        <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
+        <translation>Верно: %1. Неверно: %2. Процент верных ответов: %3.</translation>
+    </message>
+    <message>
+        <source>Type an answer first. %1</source>
+        <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
+        <translation>Сначала напиши ответ. %1</translation>
+    </message>
+    <message>
+        <source>Correct. %1</source>
+        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
+        <translation>Верно. %1</translation>
+    </message>
+    <message>
+        <source>Wrong. %1</source>
+        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
+        <translation>Неверно. %1</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
+        <translation>Остановлено.</translation>
+    </message>
+    <message>
+        <source>All 100 problems done.</source>
+        <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
+        <translation>Все 100 примеров решены.</translation>
+    </message>
+    <message>
+        <source>Time is up.</source>
+        <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
+        <translation>Время вышло.</translation>
+    </message>
+    <message>
+        <source>Correct.</source>
+        <extracomment>The result of the last answer of a run, as a screen reader says it.</extracomment>
+        <translation>Верно.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Неверно.</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
         <source>Sto&amp;p</source>
-        <translation>С&amp;топ</translation>
+        <translation>&amp;Стоп</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Ввод</translation>
+        <translatorcomment>Buttons keep their designed width: “Проверить” needs 132 of 89 px. Not “Ввод”, the name of the Enter key.</translatorcomment>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Вы&amp;ход</translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Start</source>
+        <translatorcomment>Buttons keep their designed width: “Старт” needs 2 px more than the button has. “Пуск” is the word children know from start buttons.</translatorcomment>
         <translation>&amp;Пуск</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
+        <translatorcomment>“Процент верных:” needs 189 of the 188 px the caption can have; “Процент:” stands beside the percentage sign.</translatorcomment>
         <translation>Процент:</translation>
     </message>
     <message>
@@ -190,7 +290,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Wrong:</source>
-        <translation>Не так:</translation>
+        <translatorcomment>Matches “Верно:” above it and what a screen reader says after a wrong answer (“Неверно.”).</translatorcomment>
+        <translation>Неверно:</translation>
     </message>
     <message>
         <source>Correct:</source>
@@ -204,6 +305,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
+        <translatorcomment>“Срок [Две минуты]”: the time allowed for the run. “Время” is already the caption of the clock.</translatorcomment>
         <translation>Срок </translation>
     </message>
     <message>
@@ -256,11 +358,6 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <translation>Восемь минут</translation>
     </message>
     <message>
-        <source>Answer</source>
-        <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>Ответ</translation>
-    </message>
-    <message>
         <source>How long do you want to have to do 100 problems</source>
         <translation>Сколько времени тебе нужно на 100 примеров?</translation>
     </message>
@@ -276,26 +373,6 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>Time is Up!!</source>
         <translation>Время вышло!!</translation>
     </message>
-    <message>
-        <source>%1 %2 %3</source>
-        <extracomment>A problem as a screen reader says it: the first number, the operation, the second number (&quot;7 times 8&quot;).</extracomment>
-        <translation>%1 %2 %3</translation>
-    </message>
-    <message>
-        <source>%1:%2</source>
-        <extracomment>The time left as a screen reader says it: minutes and seconds (&quot;1:05&quot;).</extracomment>
-        <translation>%1:%2</translation>
-    </message>
-    <message>
-        <source>Correct. %1</source>
-        <extracomment>What a screen reader says after a right answer: the result, then the next problem.</extracomment>
-        <translation>Верно. %1</translation>
-    </message>
-    <message>
-        <source>Wrong. %1</source>
-        <extracomment>What a screen reader says after a wrong answer: the result, then the next problem.</extracomment>
-        <translation>Неверно. %1</translation>
-    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -306,11 +383,17 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Есть ошибка? Напиши мне: derazara@example.org</translation>
+        <translatorcomment>Short so that the window breaks it into two whole lines: the question, then the address.</translatorcomment>
+        <translation>Есть ошибка? Напиши: derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translation>Спасибо за загрузку программы</translation>
+    </message>
+    <message>
+        <source>About Vivaruv</source>
+        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <translation>О программе Vivaruv</translation>
     </message>
 </context>
 <context>

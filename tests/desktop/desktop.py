@@ -24,6 +24,10 @@ SCREEN = "1024x768x24"
 PROGRAM = os.environ.get("VIVARUV_PROGRAM", "")
 SHOTS = os.environ.get("VIVARUV_SCREENSHOTS", "")
 
+# A quick run (VIVARUV_DESKTOP_QUICK=1, as the installed package's tests make) leaves out the cases
+# that wait minutes for the program's clock.
+long_running = unittest.skipIf(os.environ.get("VIVARUV_DESKTOP_QUICK"), "waits minutes for the clock")
+
 def stop_everything():
     processes.stop_all()
 

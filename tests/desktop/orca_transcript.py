@@ -4,18 +4,14 @@
 """What Orca itself says during a short drill: Start, three answers (the second wrong) and Stop.
 
 Usage: orca_transcript.py PROGRAM
-Starts Orca on the real-display suite's desktop with its debug log, drives the program with real keys
-and prints what Orca sent to speech from Start on, one line each, and what it was handed but could
-not speak. Orca needs no speech server for
-this: it logs what it would say.
+Starts Orca on the real-display suite's desktop with a home of its own and its debug log (never with
+--replace, which would end every other Orca of the user), drives the program with real keys and prints
+what Orca sent to speech from Start on, one line each. Orca needs no speech server for this: it logs
+what it would say. tests/desktop/test_orca.py runs it through a whole session in two languages.
 """
 import os
 import pathlib
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 
@@ -25,17 +21,11 @@ def main():
     os.environ["VIVARUV_PROGRAM"] = str(pathlib.Path(sys.argv[1]).resolve())
     sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
     import desktop  # starts the display, the buses and the window manager
-    import processes
     from desktop import Drill, Program, correct_answer, key, type_text
+    from orca import Orca
 
-    home = tempfile.mkdtemp(prefix="vivaruv-orca-")
-    log = os.path.join(home, "orca-debug.out")
-    environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data")
+    screen_reader = Orca()
     try:
-        processes.spawn(["orca", "--replace", "--debug-file", log, "-d", "braille"], env=environment,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Orca writes its log in blocks: give it time to start listening.
-        time.sleep(8)
         program = Program()
         program.window("Vivaruv")
         key("Return")
@@ -43,7 +33,7 @@ def main():
         time.sleep(1)
         key("alt+Down", "Down", "Down", "Down", "Return", "Tab", "F4", "Down", "Return")
         time.sleep(1)
-        start = os.path.getsize(log)
+        screen_reader.mark()
         key("alt+s")
         time.sleep(2)
         for right in (True, False, True):
@@ -52,21 +42,11 @@ def main():
             key("Return")
             time.sleep(2)
         key("alt+p")
-        time.sleep(2)
-        # Orca writes out the rest of its log as it ends.
-        desktop.stop_everything()
-        with open(log) as file:
-            file.seek(start)
-            for line in file:
-                said = re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", line)
-                if said:
-                    print(said.group(1).strip())
-                elif "bad content sent to speak" in line:
-                    # What Orca was handed but could not speak, such as an object instead of a text.
-                    print("(not spoken: " + line.split("speak(): ", 1)[1].strip() + ")")
+        for said in screen_reader.said(2):
+            print(said)
     finally:
+        screen_reader.close()
         desktop.stop_everything()
-        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

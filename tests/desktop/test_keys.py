@@ -4,8 +4,8 @@
 read back over the accessibility bus, as a learner at the keyboard and a screen reader meet it."""
 import pyatspi
 
-from desktop import (DesktopTestCase, Drill, correct_answer, describe, focus_path, is_focused, key, message,
-                     no_message, screenshot, settle, type_text, wait_for)
+from desktop import (DesktopTestCase, Drill, correct_answer, describe, focus_path, is_focused, key, long_running,
+                     message, no_message, screenshot, settle, type_text, wait_for)
 from xwindows import caption_width, dialog_of, windows_of
 
 GOOD_JOB = "Good Job! You finished all 100 Problems"
@@ -78,7 +78,7 @@ class KeysAndFocus(DesktopTestCase):
         # Addition and Two Minutes are the first items: opened, one Down reaches them.
         self.start_run(drill, problem_downs=1)
         self.assertEqual(drill.problem()[1], "plus", "the first item of the problem list is Addition")
-        self.assertEqual(drill.clock(), "2:00", "the first item of the time list is Two Minutes")
+        self.assertEqual(drill.clock(), "2 minutes left", "the first item of the time list is Two Minutes")
 
     def test_whole_run_by_keyboard_keeps_its_score(self):
         drill = self.open_drill()
@@ -105,6 +105,7 @@ class KeysAndFocus(DesktopTestCase):
                  what="Tab to enter the tab order at the problem list")
         self.assertEqual(drill.score(), final)
 
+    @long_running
     def test_time_up_keeps_the_score(self):
         drill = self.open_drill()
         self.start_run(drill)
@@ -119,7 +120,7 @@ class KeysAndFocus(DesktopTestCase):
         wait_for(lambda: no_message(self.program), what="the message to close on Space")
         settle()
         self.assertEqual(drill.score(), "1/1/98 50%")
-        self.assertEqual(drill.clock(), "0:00")
+        self.assertEqual(drill.clock(), "0 seconds left")
         self.assertIsNone(drill.focused_control(),
                           f"after time-up the focus is on {describe(drill.focused_control())}")
         screenshot("after-time-up")

@@ -3,6 +3,7 @@
 """What a screen reader hears: the program's events on the accessibility bus, listened to while real
 keys drive a run, and the windows' trees as a screen reader walks them."""
 import os
+import re
 
 import pyatspi
 from gi.repository import GLib
@@ -13,6 +14,10 @@ from desktop import (SHOTS, DesktopTestCase, Drill, called, correct_answer, desc
 def spoken(problem):
     a, operation, b = problem
     return f"{a} {operation} {b}"
+
+
+# The time left after Start, as the answer box's description says it with the first problem.
+STARTED = r"\. (2 minutes|1 minute \d+ seconds?) left\.$"
 
 
 class Listener:
@@ -95,8 +100,10 @@ class ScreenReader(DesktopTestCase):
         drill = self.open_drill()
         listener = Listener(self.program)
         self.addCleanup(listener.close)
-        self.assertEqual(self.start(drill, listener), [spoken(drill.problem())],
-                         "after Start the first problem is heard once, whole")
+        heard = self.start(drill, listener)
+        self.assertEqual(len(heard), 1, heard)
+        self.assertRegex(heard[0], "^" + spoken(drill.problem()) + STARTED,
+                         "after Start the first problem is heard once, whole, with the time left")
         repeats = 0
         for turn in range(12):
             before = drill.problem()
@@ -109,13 +116,13 @@ class ScreenReader(DesktopTestCase):
             self.assertEqual(heard, [f"{result} {spoken(now)}"],
                              f"after the answer {answer} to {spoken(before)}")
             self.assertTrue(is_focused(drill.answer_box()), "the focus left the answer box")
-        # An empty answer judges nothing and keeps the problem: it is said again, each time, though the
-        # second time nothing in the program's tree has changed.
+        # An empty answer judges nothing and keeps the problem: it is said again with what to do, each
+        # time, though the second time nothing in the program's tree has changed.
         for _ in range(2):
             listener.heard.clear()
             key("Return")
             self.assertEqual(listener.wait_for_heard(1, "the problem again after an empty answer"),
-                             [spoken(drill.problem())])
+                             [f"Type an answer first. {spoken(drill.problem())}"])
         print(f"\n({repeats} of 12 problems were equal to the one before)")
 
     def test_a_short_drill_as_heard(self):
@@ -137,10 +144,13 @@ class ScreenReader(DesktopTestCase):
             with open(os.path.join(SHOTS, "screen-reader-transcript.txt"), "w") as file:
                 file.write(transcript + "\n")
         self.assertEqual(len(heard), 4, transcript)
-        for news, pattern in zip(heard, (r"\d+ times \d+", r"Correct\. \d+ times \d+",
-                                         r"Wrong\. \d+ times \d+", r"Correct\. \d+ times \d+")):
-            self.assertRegex(news, f"^{pattern}$", transcript)
-        self.assertEqual(listener.transcript[-1], 'focus: push button "Start"')
+        for news, pattern in zip(heard, (r"\d+ times \d+" + STARTED, r"Correct\. \d+ times \d+$",
+                                         r"Wrong\. \d+ times \d+$", r"Correct\. \d+ times \d+$")):
+            self.assertRegex(news, f"^{pattern}", transcript)
+        # Stop: the focus on Start, and the score.
+        self.assertEqual(listener.transcript[-2:], ['focus: push button "Start"',
+                                                    "notification: Stopped. Correct: 2. Wrong: 1. Percent correct: 67."],
+                         transcript)
 
     def test_lists_tell_their_chosen_items(self):
         drill = self.open_drill()
@@ -182,8 +192,10 @@ class ScreenReader(DesktopTestCase):
             names = [fresh(accessible).name for accessible in descendants(drill.window)]
             problem = next(name for name in names if Drill.PROBLEM.fullmatch(name) or name == "00 plus 00")
             self.assertEqual(names.count(problem), 1, f"the problem {moment}")
-            self.assertEqual([name for name in names if ":" in name and name[0].isdigit()], [drill.clock()],
+            # The clock in words, once; never as a time such as "1:54".
+            self.assertEqual([name for name in names if name.endswith(" left")], [drill.clock()],
                              f"the clock {moment}")
+            self.assertFalse([name for name in names if re.fullmatch(r"\d+:\d+", name)], f"a time of day {moment}")
 
     def test_window_roles(self):
         program = self.start_program()
@@ -191,7 +203,8 @@ class ScreenReader(DesktopTestCase):
         self.assertEqual(title.getRoleName(), "dialog")
         self.assert_tree_reads_once(title)
         key("alt+a")
-        information = program.window("Form2")
+        # Named for screen readers; the title bar keeps its caption, which test_windows reads.
+        information = program.window("About Vivaruv")
         self.assertEqual(information.getRoleName(), "frame")
         self.assert_tree_reads_once(information)
         key("Return")

@@ -62,9 +62,12 @@ class Windows(DesktopTestCase):
 
     def information_window(self):
         program = self.program
-        back = program.button(program.window("Form2"), "Back")
+        # Screen readers know it by its name; its title bar says "Form2".
+        back = program.button(program.window("About Vivaruv"), "Back")
         wait_for(lambda: is_focused(back), what="the focus on Back in the information window")
-        return self.x_window("Form2")
+        window = self.x_window("About Vivaruv")
+        self.assertEqual(strings(window, "_NET_WM_NAME"), ["Form2"])
+        return window
 
     def drill_window(self):
         program = self.program
