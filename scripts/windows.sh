@@ -74,12 +74,38 @@ build_qt() {
     # The toolchain file goes with the Qt built with it, so that the cache does not depend on a
     # checkout.
     cp "$toolchain" "$qt/mingw-w64.cmake"
+    build_offscreen_platform "$source"
     rm -rf "$work"
     date -u >"$qt/complete"
 }
 
+# The offscreen platform that the suites run on under Wine, built from the same source into the
+# cached Qt's plugins (tests/windows/offscreen/ tells why on its own). The program does not ship it.
+offscreen_platform="$qt/plugins/platforms/qoffscreen.dll"
+build_offscreen_platform() {
+    local source=$1 build_dir="$cache/work-$key/offscreen"
+    rm -rf "$build_dir"
+    cmake -G Ninja -S "$root/tests/windows/offscreen" -B "$build_dir" -DQT_SOURCE_DIR="$source" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$build_dir/install" \
+        >/dev/null
+    nice -n 5 cmake --build "$build_dir"
+    cmake --install "$build_dir" --strip >/dev/null
+    cp "$build_dir/install/plugins/platforms/qoffscreen.dll" "$offscreen_platform.part"
+    mv "$offscreen_platform.part" "$offscreen_platform"
+}
+
 if [ -f "$qt/complete" ]; then
     echo "Qt for Windows from the cache: $qt"
+    if [ ! -f "$offscreen_platform" ]; then
+        echo "Adding the offscreen platform to it"
+        work="$cache/work-$key"
+        rm -rf "$work"
+        mkdir -p "$work"
+        fetch_qt_source "$work"
+        build_offscreen_platform "$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+        rm -rf "$work"
+    fi
 else
     echo "Building Qt for Windows into $qt"
     build_qt
