@@ -131,6 +131,10 @@ cmake -G Ninja -S "$root" -B "$program" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/mingw-w64.cmake" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 nice -n 5 cmake --build "$program"
+# The suites find Qt's plugins in the cached Qt, and Qt's own translations where Debian keeps the
+# ones the installer ships.
+printf '[Paths]\nPrefix = Z:%s\nTranslations = Z:/usr/share/qt6/translations\n' "$qt" \
+    >"$program/tests/qt.conf"
 
 # The DLLs a program or library loads, found among Qt's and the compiler's; Windows' own are not
 # among them and are left out.
@@ -161,9 +165,11 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
 for file in "$stage/vivaruv.exe" "$stage"/plugins/*/*.dll; do copy_dlls "$file"; done
 x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/plugins/*/*.dll
 printf '[Paths]\nPlugins = plugins\nTranslations = translations\n' >"$stage/qt.conf"
-# Qt's own texts (the OK button, the answer box's menu) in every language the program speaks.
+# Qt's own texts (the OK button, the answer box's menu) in every language the program speaks and
+# Qt has them in.
 for language in $languages; do
-    cp "/usr/share/qt6/translations/qtbase_$language.qm" "$stage/translations/"
+    qt_texts="/usr/share/qt6/translations/qtbase_$language.qm"
+    if [ -e "$qt_texts" ]; then cp "$qt_texts" "$stage/translations/"; fi
 done
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-{Regular,Bold}.ttf "$stage/fonts/"
 cp "$root/LICENSES/GPL-3.0-or-later.txt" "$stage/licences/Vivaruv GPL-3.0-or-later.txt"
@@ -205,6 +211,28 @@ setup="$dist/vivaruv-$version-windows-x64-setup.exe"
         printf 'RMDir "$INSTDIR\\%s"\n' "${folder//\//\\}"
     done
 ) >"$build/nsis/uninstall-files.nsh"
+# The installer speaks English and each of the program's languages that NSIS has, by the name
+# NSIS gives it.
+nsis_name() {
+    case $1 in
+        ar) echo Arabic ;; de) echo German ;; es) echo Spanish ;; fr) echo French ;;
+        he) echo Hebrew ;; hi) echo Hindi ;; id) echo Indonesian ;; it) echo Italian ;;
+        ja) echo Japanese ;; nb) echo Norwegian ;; nl) echo Dutch ;; nn) echo NorwegianNynorsk ;;
+        pl) echo Polish ;; pt_BR) echo PortugueseBR ;; ru) echo Russian ;; sv) echo Swedish ;;
+        tr) echo Turkish ;; uk) echo Ukrainian ;; zh_CN) echo SimpChinese ;;
+    esac
+}
+{
+    printf '!insertmacro MUI_LANGUAGE "English"\n'
+    for language in $languages; do
+        name=$(nsis_name "$language")
+        if [ -n "$name" ] && [ -e "/usr/share/nsis/Contrib/Language files/$name.nsh" ]; then
+            printf '!insertmacro MUI_LANGUAGE "%s"\n' "$name"
+        else
+            echo "The installer has no pages in $language: NSIS does not know it" >&2
+        fi
+    done
+} >"$build/nsis/languages.nsh"
 makensis -V2 -DVERSION="$version" -DFILES="$build/nsis" \
     -DICON="$program/packaging/windows/vivaruv.ico" -DLICENCE="$root/LICENSES/GPL-3.0-or-later.txt" \
     -DOUTFILE="$setup" "$root/packaging/windows/vivaruv.nsi"

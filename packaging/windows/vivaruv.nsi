@@ -5,7 +5,8 @@
 #   makensis -DVERSION=1.2.4 -DFILES=<folder of the lists> -DICON=<vivaruv.ico> \
 #            -DLICENCE=<GPL text> -DOUTFILE=<setup.exe> vivaruv.nsi
 # FILES holds install-files.nsh and uninstall-files.nsh, which name every file and folder of the
-# program, so that the uninstaller removes exactly what was installed.
+# program, so that the uninstaller removes exactly what was installed, and languages.nsh, the
+# languages of its pages.
 
 Unicode true
 # A 64-bit installer for a 64-bit program; its stub also runs where only 64-bit Windows programs do.
@@ -46,14 +47,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "2026 The Vivaruv developers, GPL-3.0-o
 !insertmacro MUI_UNPAGE_INSTFILES
 
 # The installer speaks the program's languages; Windows' display language chooses among them.
-!insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "German"
-!insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "French"
-!insertmacro MUI_LANGUAGE "Italian"
-!insertmacro MUI_LANGUAGE "Dutch"
-!insertmacro MUI_LANGUAGE "PortugueseBR"
-!insertmacro MUI_LANGUAGE "Russian"
+!include "${FILES}\languages.nsh"
 
 Function .onInit
     ${IfNot} ${RunningX64}

@@ -42,6 +42,8 @@ LBL_NUM2 = (1680, 360, 660, 690)
 # digit less surely than a column of numbers.
 SCORE = (3480, 1200, 855, 2280 + 495 - 1200)
 TITLE_SIZE = (round(4740 / TWIPS), round(2220 / TWIPS))
+# At most this much wider and higher a title window's frame and caption make it.
+TOOL_FRAME = (12 * SCALE, 24 * SCALE)
 DRILL_SIZE = (round(5385 / TWIPS), round(6420 / TWIPS))
 
 
@@ -92,12 +94,30 @@ def visible_windows(name="Vivaruv"):
     return windows
 
 
-def window_of_size(size):
-    """The visible program window of about this client size (fonts may round a pixel or two)."""
+def window_of_size(size, frame=(0, 0)):
+    """The visible program window of about this client size (fonts may round a pixel or two). Wine
+    draws the frame and caption of a tool window itself, inside its X window: frame says how much
+    larger than its client area such a window may be."""
     for window in visible_windows():
-        if abs(window[3] - size[0]) <= 3 * SCALE and abs(window[4] - size[1]) <= 3 * SCALE:
+        if (-3 * SCALE <= window[3] - size[0] <= frame[0] + 3 * SCALE
+                and -3 * SCALE <= window[4] - size[1] <= frame[1] + 3 * SCALE):
             return window
     return None
+
+
+def title_window():
+    return window_of_size(TITLE_SIZE, TOOL_FRAME)
+
+
+def read_text(window):
+    """The words that the window shows, read from the screen with tesseract."""
+    with tempfile.TemporaryDirectory() as folder:
+        screen, picture = os.path.join(folder, "screen.png"), os.path.join(folder, "window.png")
+        subprocess.run(["import", "-window", "root", screen], check=True)
+        subprocess.run(["convert", screen, "-crop", f"{window[3]}x{window[4]}+{window[1]}+{window[2]}", "+repage",
+                        "-colorspace", "Gray", picture], check=True)
+        return subprocess.run(["tesseract", picture, "stdout", "-l", "eng"], capture_output=True,
+                              text=True).stdout
 
 
 def read_numbers(window, places, layout, size="100%"):
@@ -174,59 +194,87 @@ class Installer(unittest.TestCase):
         entry = wine("reg", "query", UNINSTALL_KEY, "/v", "UninstallString", timeout=60).stdout
         self.assertIn(r"C:\Program Files\Vivaruv\uninstall.exe", entry)
 
-    def test_2_program_runs_a_drill(self):
+    def start_program(self, **environment):
+        """Starts the installed program at twice the size and waits for its title window. Wine
+        passes QT_ variables on to Windows programs only as WINEQT_ ones."""
         program = processes.spawn([WINE, os.path.join(INSTALLED, "vivaruv.exe")],
-                                  env=dict(os.environ, QT_SCALE_FACTOR=str(SCALE)), stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        try:
-            title = wait_for(lambda: window_of_size(TITLE_SIZE), 60, "the title window")
-            time.sleep(1)
-            screenshot("title-window")
-            # A Wine window openbox has never seen clicked may miss its first key: an empty spot
-            # of the title window is clicked first.
-            subprocess.run(["xdotool", "mousemove", str(title[1] + 20 * SCALE), str(title[2] + 10 * SCALE),
-                            "click", "1"], check=True)
-            time.sleep(0.5)
-            key("Return")
-            drill = wait_for(lambda: window_of_size(DRILL_SIZE), 20, "the drill window after Return")
-            self.assertIsNone(window_of_size(TITLE_SIZE), "the title window stayed open")
-            time.sleep(0.5)
-            # Addition and Eight Minutes, chosen from the lists with the keyboard; Alt+S starts.
-            key("alt+Down", "Down", "Return", "Tab", "F4", *["Down"] * 7, "Return")
-            time.sleep(0.5)
-            key("alt+s")
-            time.sleep(1)
-            screenshot("drill-window-started")
-            wait_for_score(drill, [0, 0, 100])
+                                  env=dict(os.environ, WINEQT_SCALE_FACTOR=str(SCALE), **environment),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(processes.stop, program)
+        title = wait_for(title_window, 60, "the title window")
+        time.sleep(1)
+        # A Wine window openbox has never seen clicked may miss its first key: an empty spot of the
+        # title window's client area, below the caption Wine draws, is clicked first.
+        caption = title[4] - TITLE_SIZE[1]
+        subprocess.run(["xdotool", "mousemove", str(title[1] + 12 * SCALE), str(title[2] + caption + 12 * SCALE),
+                        "click", "1"], check=True)
+        time.sleep(0.5)
+        return program, title
 
-            answered, right = 0, 0
-            for _ in range(4):
-                numbers = problem(drill)
-                # A problem not read is answered wrong on purpose: no sum of two numbers from 1 to
-                # 10 is 0.
-                if numbers is None:
-                    type_text("0")
-                else:
-                    type_text(str(sum(numbers)))
-                    right += 1
-                key("Return")
-                answered += 1
-                time.sleep(0.7)
-            for _ in range(2):
+    def open_drill_window(self):
+        key("Return")
+        drill = wait_for(lambda: window_of_size(DRILL_SIZE), 20, "the drill window after Return")
+        self.assertIsNone(title_window(), "the title window stayed open")
+        time.sleep(0.5)
+        return drill
+
+    def test_2_program_runs_a_drill(self):
+        program, _ = self.start_program()
+        screenshot("title-window")
+        drill = self.open_drill_window()
+        # Addition and Two Minutes, chosen from the lists with the keyboard; Alt+S starts.
+        key("alt+Down", "Down", "Return", "Tab", "F4", "Down", "Return")
+        time.sleep(0.5)
+        key("alt+s")
+        time.sleep(1)
+        screenshot("drill-window-started")
+        wait_for_score(drill, [0, 0, 100])
+
+        answered, right = 0, 0
+        for _ in range(4):
+            numbers = problem(drill)
+            # A problem not read is answered wrong on purpose: no sum of two numbers from 1 to 10
+            # is 0.
+            if numbers is None:
                 type_text("0")
-                key("Return")
-                answered += 1
-                time.sleep(0.7)
-            screenshot("drill-window-during-run")
-            self.assertGreater(right, 0, "no problem could be read from the screen")
-            wait_for_score(drill, [right, answered - right, 100 - answered])
+            else:
+                type_text(str(sum(numbers)))
+                right += 1
+            key("Return")
+            answered += 1
+            time.sleep(0.7)
+        for _ in range(2):
+            type_text("0")
+            key("Return")
+            answered += 1
+            time.sleep(0.7)
+        screenshot("drill-window-during-run")
+        self.assertGreater(right, 0, "no problem could be read from the screen")
+        wait_for_score(drill, [right, answered - right, 100 - answered])
 
-            key("alt+p", "alt+x")
-            wait_for(lambda: program.poll() is not None, 20, "the program to end on Alt+X")
-        finally:
-            processes.stop(program)
+        # Stop ends the run and keeps its score; Exit ends the program.
+        key("alt+p")
+        time.sleep(1)
+        screenshot("drill-window-after-run")
+        wait_for_score(drill, [right, answered - right, 100 - answered])
+        key("alt+x")
+        wait_for(lambda: program.poll() is not None, 20, "the program to end on Alt+X")
 
-    def test_3_uninstaller_removes_everything(self):
+    def test_3_program_speaks_the_display_language(self):
+        # Wine takes Windows' display language from the locale it is started in.
+        german = {"LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+        program, title = self.start_program(**german)
+        screenshot("title-window-german")
+        self.assertIn("Programmiert von", read_text(title))
+        drill = self.open_drill_window()
+        screenshot("drill-window-german")
+        text = read_text(drill)
+        for caption in ("Richtig", "Noch", "Start", "Ende"):
+            self.assertIn(caption, text)
+        key("alt+e")
+        wait_for(lambda: program.poll() is not None, 20, "the program to end on Alt+E")
+
+    def test_4_uninstaller_removes_everything(self):
         result = wine(os.path.join(INSTALLED, "uninstall.exe"), "/S")
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertFalse(os.path.exists(INSTALLED), f"left behind: {files_under(INSTALLED)}")
