@@ -243,6 +243,6 @@ echo "Testing under Wine"
 rm -rf "$WINEPREFIX"
 "$wine" wineboot --init >/dev/null 2>&1
 /usr/lib/wine/wineserver -w
-WINEPATH="$winepath" ctest --test-dir "$program" --output-on-failure --timeout 600
+WINEPATH="$winepath" ctest --test-dir "$program" --output-on-failure --timeout 600 --parallel "$jobs"
 rm -rf "$build/screenshots"
 python3 "$root/tests/windows/test_installer.py" "$setup" "$stage" "$build/screenshots"
