@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows installer under Wine, on Xvfb with the openbox window manager: it installs silently,
 the installed program opens its title window and, on Return, the drill window, a run is answered
-with real X key presses (xdotool) and counted, and the uninstaller removes every file it installed.
+with real X key presses (xdotool) and counted, stopped with its score kept, and Exit ends the
+program; started in German, the program shows German captions; and the uninstaller removes every
+file it installed.
 
     tests/windows/test_installer.py SETUP.exe STAGE_FOLDER SCREENSHOT_FOLDER
 
