@@ -10,17 +10,6 @@
 
 namespace {
 
-// The locale that messages are shown in, as the C library takes it from the environment.
-QByteArray messagesLocale()
-{
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(variable);
-        if (!value.isEmpty())
-            return value;
-    }
-    return QByteArrayLiteral("C");
-}
-
 // English is what the program is written in, and the C locale's language. A name Qt does not know
 // is neither: QLocale would take it for the C locale.
 bool isEnglish(const QString &language)
@@ -66,16 +55,6 @@ QString &installedLanguage()
 QString textLanguage()
 {
     return installedLanguage();
-}
-
-QStringList userLanguages()
-{
-    // As with gettext, a list of languages counts only where the messages are in a real locale: one
-    // who sets LC_ALL=C asks for the program's own texts.
-    const QByteArray messages = messagesLocale();
-    if (messages == "C" || messages.startsWith("C.") || messages == "POSIX")
-        return {QStringLiteral("C")};
-    return QLocale::system().uiLanguages();
 }
 
 Translations::Translations(const QStringList &languages)

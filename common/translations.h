@@ -8,8 +8,9 @@
 #include <QStringList>
 #include <QTranslator>
 
-// The user's languages in the order Qt reads them (LANGUAGE, then LC_ALL, LC_MESSAGES or LANG), as
-// "de-DE" or "pt-BR"; only "C" when the messages are set to the C locale.
+// The user's languages in the order Qt reads them (LANGUAGE, then LC_ALL, LC_MESSAGES or LANG; on
+// Windows the display languages), as "de-DE" or "pt-BR"; only "C" when the messages are set to
+// the C locale.
 QStringList userLanguages();
 
 // The language the program's texts are shown in now, as the name of its translation ("de", "pt_BR");

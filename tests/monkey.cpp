@@ -191,6 +191,11 @@ void Monkey::scheduleStep(int delay)
     // A timer of its own for every step. Steps queued as posted calls one after another kept exec() from
     // returning after the program had quit; a single timer would not fire again while its last step is
     // still running inside a message.
+#ifdef Q_OS_WIN
+    // Qt's Windows event dispatcher delivers a timer of 0 ms as a posted event, which kept exec()
+    // from returning the same way; from 1 ms on it is a timer of Windows.
+    delay = qMax(delay, 1);
+#endif
     auto *timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setTimerType(Qt::PreciseTimer);

@@ -58,8 +58,14 @@ Run runWithoutDisplay(const QStringList &arguments, int waitMs = 10000)
         program.waitForFinished();
     }
     run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+#ifdef Q_OS_WIN
+    // A pipe gets UTF-8 there, whatever the system's code page.
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+#else
     run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(program.readAllStandardError());
+#endif
     return run;
 }
 
@@ -117,6 +123,8 @@ void TestCommandLine::answersWithoutADisplay_data()
                                               << QStringList{version} << QStringList{};
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 1 << QStringList{}
                                     << QStringList{"vivaruv: Unknown option 'bogus'.", "vivaruv --help"};
+    QTest::newRow("unknown option beyond ASCII") << QStringList{QStringLiteral("--größe")} << 1
+                                                 << QStringList{} << QStringList{QStringLiteral("'größe'")};
     QTest::newRow("unknown option beside help")
         << QStringList{"--help", "--bogus"} << 1 << QStringList{} << QStringList{"'bogus'"};
     QTest::newRow("a file name") << QStringList{"drill.txt"} << 1 << QStringList{}

@@ -67,8 +67,15 @@ void TestScaling::everythingIsTwiceAsLarge_data()
 
     for (auto it = m_plain.cbegin(); it != m_plain.cend(); ++it) {
         // Glyphs are fitted to the pixels of each size on their own, so a caption's ink may end a
-        // pixel or two off; places, sizes and pictures are exact.
-        const int slack = it.key().endsWith(QStringLiteral(" ink")) ? 3 : 0;
+        // pixel or two off; places, sizes and pictures are exact. Windows' font engine also rounds
+        // each glyph's advance to whole pixels, so a long caption gains a pixel every hundred or so.
+        int slack = 0;
+        if (it.key().endsWith(QStringLiteral(" ink"))) {
+            slack = 3;
+#ifdef Q_OS_WIN
+            slack += it.value().width() * 2 / 100;
+#endif
+        }
         QTest::newRow(qPrintable(it.key())) << it.value() << m_double.value(it.key()) << slack;
     }
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -157,10 +158,13 @@ void TestTitleWindows::enterOnAboutOpensTheInformationWindow()
 
 void TestTitleWindows::aboutAndBackByTurns()
 {
-    QWidget *previousTitle = nullptr;
+    // Each turn brings a new title window and the last one is gone: its address may well be
+    // reused, so it is watched rather than compared.
+    QPointer<QWidget> previousTitle;
     for (int turn = 0; turn < 3; ++turn) {
         QWidget *title = programWindow("frmAbout");
-        QVERIFY(title != previousTitle);
+        QVERIFY(title);
+        QVERIFY(!previousTitle);
         QCOMPARE(title->geometry().topLeft(), title->screen()->geometry().topLeft() + QPoint(156, 129));
         previousTitle = title;
 

@@ -3,7 +3,8 @@
 
 #include "commandline.h"
 
-#include <cstdio>
+#include "terminal.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -95,11 +96,6 @@ struct Parser
     QCommandLineParser parser;
 };
 
-void print(FILE *stream, const QString &text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
 } // namespace
 
 bool commandLineOpensWindow(const QStringList &arguments)
@@ -130,7 +126,7 @@ int answerCommandLine()
             "CommandLine", "Unexpected argument '%1': the program takes no files.")
                       .arg(parser.parser.positionalArguments().constFirst());
     if (!mistake.isEmpty()) {
-        print(stderr,
+        writeToTerminal(stderr,
             QStringLiteral("%1: %2\n").arg(program, mistake)
                 + QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.")
                       .arg(program)
@@ -141,11 +137,11 @@ int answerCommandLine()
     if (parser.asksFor("help-all")) {
         Parser listingQtOptions(QtOptionsInHelp::Listed);
         listingQtOptions.parser.parse(arguments);
-        print(stdout, listingQtOptions.parser.helpText());
+        writeToTerminal(stdout, listingQtOptions.parser.helpText());
     } else if (parser.asksFor("help")) {
-        print(stdout, parser.parser.helpText());
+        writeToTerminal(stdout, parser.parser.helpText());
     } else {
-        print(stdout,
+        writeToTerminal(stdout,
             QCoreApplication::translate("CommandLine", "Vivaruv %1").arg(QStringLiteral(VIVARUV_VERSION))
                 + u'\n');
     }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vivaruv developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/bundledfonts.h"
 #include "common/translations.h"
 #include "title/commandline.h"
 #include "title/frmabout.h"
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         return answerCommandLine();
     }
     QApplication application(argc, argv);
+    addBundledFonts();
     const Translations translations(userLanguages());
     // Desktops find the program's name and icon for its windows through its desktop file.
     QGuiApplication::setDesktopFileName(QStringLiteral(VIVARUV_APP_ID));
