@@ -98,5 +98,7 @@ if [ "$(dpkg-architecture -qDEB_HOST_ARCH_CPU)" = amd64 ]; then
 fi
 
 # The package's tests on this machine, with the package installed: the offscreen suites from the
-# build just made, and the real-display suite.
-autopkgtest --output-dir "$out/autopkgtest" "$source_tree/" "$deb" -- null
+# build just made, and the real-display suite. VIVARUV_AUTOPKGTEST may name the one test to run.
+only=()
+[ -z "${VIVARUV_AUTOPKGTEST:-}" ] || only=(--test-name "$VIVARUV_AUTOPKGTEST")
+autopkgtest "${only[@]}" --output-dir "$out/autopkgtest" "$source_tree/" "$deb" -- null
