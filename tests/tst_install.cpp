@@ -3,6 +3,8 @@
 
 // Installs the program into a temporary folder, as a package build does, and checks what lands
 // there: the files a desktop needs, named alike, and accepted by the desktop's own validators.
+#include "common/programicon.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -172,12 +174,11 @@ void TestInstall::iconsHaveTheirSizes()
     QCOMPARE(icon.size(), QSize(size, size));
     QVERIFY(icon.hasAlphaChannel());
     QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
-    // The sizes the windows show are the program's own pictures, not copies that could drift apart.
-    const QImage own(QStringLiteral(":/icon/vivaruv-%1.png").arg(size));
-    if (!own.isNull())
-        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), own.convertToFormat(QImage::Format_ARGB32));
-    else
-        QVERIFY(size > 32);
+    // The small sizes are the pictures the windows show, pixel for pixel; tst_pictures holds the
+    // larger ones, which are smoothed, close to the ones the windows draw.
+    if (size <= 32)
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+            programIconPicture(size).convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestInstall::scalableIconIsASquareSvg()

@@ -4,6 +4,8 @@
 #include "common/programicon.h"
 #include "common/signpicture.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void signColoursFollowTheBackground_data();
     void signColoursFollowTheBackground();
     void programIconHasBothSizes();
+    void programIconIsTheDesktopsPicture_data();
+    void programIconIsTheDesktopsPicture();
 };
 
 namespace {
@@ -249,6 +253,52 @@ void TestPictures::programIconHasBothSizes()
             hasCyanTitleBar |= image.pixelColor(column, row) == QColor(0, 255, 255);
     QVERIFY(hasCyanTitleBar);
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+}
+
+void TestPictures::programIconIsTheDesktopsPicture_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("largestDifference");
+
+    // The small pictures are placed pixel by pixel just as the files were, so they are the same.
+    QTest::newRow("16") << 16 << 0;
+    QTest::newRow("32") << 32 << 0;
+    // The larger files were smoothed by another renderer, which shades the pixels along the edges up
+    // to 17 levels apart from ours; a line moved by a quarter of a unit changes them by 60 or more.
+    for (const int size : {48, 64, 128, 256})
+        QTest::addRow("%d", size) << size << 24;
+}
+
+// Every size the windows show is the picture installed for the desktop, so the two cannot drift apart.
+void TestPictures::programIconIsTheDesktopsPicture()
+{
+    QFETCH(int, size);
+    QFETCH(int, largestDifference);
+
+    const QIcon icon = programIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage drawn
+        = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage file = QImage(QStringLiteral(VIVARUV_SOURCE_DIR "/resources/icon/vivaruv-%1.png").arg(size))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(drawn.size(), QSize(size, size));
+    QCOMPARE(file.size(), QSize(size, size));
+
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const QRgb ours = drawn.pixel(column, row);
+            const QRgb theirs = file.pixel(column, row);
+            const int difference
+                = std::max({std::abs(qRed(ours) - qRed(theirs)), std::abs(qGreen(ours) - qGreen(theirs)),
+                    std::abs(qBlue(ours) - qBlue(theirs)), std::abs(qAlpha(ours) - qAlpha(theirs))});
+            if (difference > largestDifference)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is #%3, the file's #%4")
+                                     .arg(column)
+                                     .arg(row)
+                                     .arg(ours, 8, 16, QLatin1Char('0'))
+                                     .arg(theirs, 8, 16, QLatin1Char('0'))));
+        }
+    }
 }
 
 QTEST_MAIN(TestPictures)
