@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -38,11 +39,18 @@ QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
     return QRect(x(left), y(top), x(width), y(height));
 }
 
-QFont designFont(double points)
+namespace {
+
+// The faces the controls were made for, best first, and the script's own face, if the language
+// needs one, as far as this machine has them. Qt looks through fontconfig's whole list of faces for
+// every named family it cannot find, and for every script, whenever more than one family is named;
+// naming only faces that are here spares it both where it can.
+QStringList designFamilies()
 {
-    QFont font;
     // The controls were sized for MS Sans Serif; Liberation Sans and Arimo share Arial's widths,
     // which fit them, while the usual fallback, DejaVu Sans, is wide enough to clip captions.
+    static const QStringList windowFaces{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+        QStringLiteral("Arimo"), QStringLiteral("Arial")};
     // The script those faces lack in the learner's language comes from Noto: the UI faces of Arabic
     // and Devanagari, whose letters keep within the lines the captions were made for, and the Chinese
     // or Japanese face as the language writes the characters the two share. Only that face is named,
@@ -53,11 +61,23 @@ QFont designFont(double points)
         {QStringLiteral("ja"), QStringLiteral("Noto Sans CJK JP")},
         {QStringLiteral("zh_CN"), QStringLiteral("Noto Sans CJK SC")},
     };
-    QStringList families{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"), QStringLiteral("Arial")};
-    if (const auto face = scriptFaces.find(textLanguage()); face != scriptFaces.end())
+    static const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [](const QString &face) { return installed.contains(face, Qt::CaseInsensitive); };
+
+    const auto windowFace = std::find_if(windowFaces.cbegin(), windowFaces.cend(), isInstalled);
+    // Where none is installed under its own name, fontconfig may still know one under another.
+    QStringList families = windowFace != windowFaces.cend() ? QStringList{*windowFace} : windowFaces;
+    if (const auto face = scriptFaces.find(textLanguage()); face != scriptFaces.end() && isInstalled(face->second))
         families << face->second;
-    font.setFamilies(families);
+    return families;
+}
+
+} // namespace
+
+QFont designFont(double points)
+{
+    QFont font;
+    font.setFamilies(designFamilies());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     return font;

@@ -18,6 +18,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void englishStaysExact();
     void sortedListFollowsCollation();
 
+    void windowsNameOnlyFacesTheMachineHas_data();
+    void windowsNameOnlyFacesTheMachineHas();
     void textsFitTheirControls_data();
     void textsFitTheirControls();
     void captionsGrowOnlyIntoFreeSpace_data();
@@ -390,6 +393,40 @@ void TestLanguages::sortedListFollowsCollation()
     }
     QCOMPARE(sorted->currentIndex(), -1);
     QCOMPARE(unsorted->currentIndex(), -1);
+}
+
+void TestLanguages::windowsNameOnlyFacesTheMachineHas_data()
+{
+    addLanguageRows();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+// Qt looks through fontconfig's whole list of faces, for each script in a text, for every named face it
+// cannot find and whenever a font names more than one face: each such face slows the first text of
+// every window. The windows name the first face they were made for that the machine has, and the face
+// of the language's script where that is another one and installed.
+void TestLanguages::windowsNameOnlyFacesTheMachineHas()
+{
+    QFETCH(QString, language);
+    const Translations translations({language});
+
+    const QStringList installed = QFontDatabase::families();
+    const QString windowFace = [&] {
+        for (const char *face : {"MS Sans Serif", "Liberation Sans", "Arimo", "Arial"})
+            if (installed.contains(QLatin1String(face), Qt::CaseInsensitive))
+                return QString::fromLatin1(face);
+        return QString();
+    }();
+    QVERIFY2(!windowFace.isEmpty(), "a face of the widths the windows were made for is installed");
+    const QString scriptFace = QMap<QString, QString>{{"ar", "Noto Sans Arabic UI"},
+        {"hi", "Noto Sans Devanagari UI"}, {"ja", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"}}
+                                   .value(language);
+
+    QStringList expected{windowFace};
+    if (installed.contains(scriptFace, Qt::CaseInsensitive))
+        expected << scriptFace;
+    for (const double points : {8.25, 13.5, 24.0})
+        QCOMPARE(designFont(points).families(), expected);
 }
 
 void TestLanguages::textsFitTheirControls_data()
