@@ -19,8 +19,28 @@ void addBundledFonts()
         QFontDatabase::addApplicationFont(fonts.filePath(font));
 }
 
+FontListReader::FontListReader() = default;
+
 #else
+
+#include <fontconfig/fontconfig.h>
 
 void addBundledFonts() { }
 
+FontListReader::FontListReader()
+    : m_reader([] { FcInit(); })
+{
+}
+
 #endif
+
+FontListReader::~FontListReader()
+{
+    wait();
+}
+
+void FontListReader::wait()
+{
+    if (m_reader.joinable())
+        m_reader.join();
+}

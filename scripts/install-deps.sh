@@ -8,10 +8,11 @@ if [ $# -gt 0 ]; then
     packages=("$@")
 else
     # qt6-tools-dev and qt6-l10n-tools compile the translations; qt6-translations-l10n has Qt's own;
-    # libxcb1-dev (found through pkgconf) lets the title window talk to the X11 window manager;
+    # libxcb1-dev (found through pkgconf) lets the title window talk to the X11 window manager, and
+    # libfontconfig-dev lets the program read the list of fonts while it connects to the display;
     # adwaita-qt6 brings the Adwaita styles, whose tall lists tst_themes lays out; the Noto fonts
     # write the Arabic, Devanagari, Chinese and Japanese that Liberation Sans lacks.
-    packages=(g++ cmake ninja-build pkgconf qt6-base-dev libxcb1-dev qt6-tools-dev qt6-l10n-tools
+    packages=(g++ cmake ninja-build pkgconf qt6-base-dev libxcb1-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools
         qt6-translations-l10n fonts-liberation2 fonts-noto-ui-core fonts-noto-cjk libbenchmark-dev adwaita-qt6)
 fi
 

@@ -16,7 +16,10 @@ int main(int argc, char *argv[])
         const Translations translations(userLanguages());
         return answerCommandLine();
     }
+    FontListReader fontList;
     QApplication application(argc, argv);
+    // Qt reads the list of fonts itself when the first window measures its text; by then it is read.
+    fontList.wait();
     addBundledFonts();
     const Translations translations(userLanguages());
     // Desktops find the program's name and icon for its windows through its desktop file.
