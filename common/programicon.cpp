@@ -143,3 +143,12 @@ QIcon programIcon()
     }();
     return icon;
 }
+
+QIcon smallProgramIcon()
+{
+    QIcon icon;
+    for (const int size : sizes)
+        if (size <= largestPixelPlacedSize)
+            icon.addPixmap(QPixmap::fromImage(programIconPicture(size)));
+    return icon;
+}

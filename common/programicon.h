@@ -10,6 +10,10 @@ class QImage;
 
 QIcon programIcon();
 
+// The icon's two smallest pictures, which title bars show: quickly made and quickly sent to the
+// display, for a window that is to appear at once and takes the whole icon later.
+QIcon smallProgramIcon();
+
 // The icon's picture of the given size in pixels: placed pixel by pixel at 16 and 32 pixels, where
 // smoothing would blur the one-pixel outline, and drawn smoothly at larger sizes.
 QImage programIconPicture(int size);

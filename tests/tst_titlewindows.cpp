@@ -256,8 +256,11 @@ void TestTitleWindows::everyWindowCarriesTheIconInEverySize()
     QWidget *shown = shownWindow(qPrintable(window));
     QVERIFY(shown);
 
-    // The window's own icon, not one it would inherit from the application.
+    // The window's own icon, not one it would inherit from the application. The title window shows
+    // itself with the small pictures and takes the large ones once it is painted.
     QVERIFY(shown->testAttribute(Qt::WA_SetWindowIcon));
+    QVERIFY(shown->windowIcon().availableSizes().contains(QSize(16, 16)));
+    QTRY_VERIFY(shown->windowIcon().availableSizes().contains(QSize(256, 256)));
     const QList<QSize> sizes = shown->windowIcon().availableSizes();
     for (const int size : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QStringLiteral("%1 pixels").arg(size)));

@@ -25,8 +25,9 @@ frmAbout::frmAbout(QWidget *parent)
 
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Vivaruv"));
-    // A window switcher or dock may show it even where taskbars do not.
-    setWindowIcon(programIcon());
+    // A window switcher or dock may show it even where taskbars do not. It gets all its sizes once
+    // the window is painted (see event()).
+    setWindowIcon(smallProgramIcon());
     // A fixed dialog with only a close button. Being a tool window keeps it off the taskbar of some
     // desktops only; showEvent asks the others.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -59,6 +60,18 @@ frmAbout::frmAbout(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+}
+
+bool frmAbout::event(QEvent *event)
+{
+    // The program's first window is to appear at once. The icon's larger pictures, for switchers and
+    // docks, are a third of a megabyte for the display to take in before it could show the window;
+    // they follow its first picture on the screen.
+    if (event->type() == QEvent::Paint && !wholeIconAsked) {
+        wholeIconAsked = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return QDialog::event(event);
 }
 
 void frmAbout::showEvent(QShowEvent *event)

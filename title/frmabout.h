@@ -18,6 +18,7 @@ public:
     explicit frmAbout(QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,4 +33,5 @@ private:
     QLabel *lblDescription = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblVersion = nullptr;
+    bool wholeIconAsked = false;
 };

@@ -89,6 +89,11 @@ class Windows(DesktopTestCase):
 
     def assert_icon_and_class(self, xid, window):
         with self.subTest(window=window):
+            # The title window takes its larger pictures just after it is first painted.
+            try:
+                wait_for(lambda: icon_sizes(xid) == ICON_SIZES, 5, f"every icon size on the {window} window")
+            except AssertionError:
+                pass
             self.assertEqual(icon_sizes(xid), ICON_SIZES)
             # Docks tie a window to its launcher by the class, the second string of WM_CLASS.
             self.assertEqual(strings(xid, "WM_CLASS")[1], launcher_class())
