@@ -6,8 +6,6 @@
 #include "accessiblewindow.h"
 
 #include <QAccessibleWidget>
-#include <QLibraryInfo>
-#include <QVersionNumber>
 
 namespace {
 
@@ -39,9 +37,4 @@ void Announcer::announce(const QString &news)
     setAccessibleName(news);
     hide();
     show();
-}
-
-bool Announcer::descriptionChangesAreHeard()
-{
-    return QLibraryInfo::version() >= QVersionNumber(6, 5);
 }

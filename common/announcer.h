@@ -17,10 +17,4 @@ public:
     explicit Announcer(QWidget *window);
 
     void announce(const QString &news);
-
-    // Whether screen readers hear what changes in the focused control's description by themselves.
-    // Qt 6.4's bridge to the Linux accessibility bus sends the changed object instead of its new
-    // description, which screen readers cannot speak; later bridges send the text, taken here to be
-    // from 6.5 on.
-    static bool descriptionChangesAreHeard();
 };

@@ -4,19 +4,18 @@
 #include "controltable.h"
 
 #include "designcolours.h"
+#include "fonts.h"
+#include "listkeys.h"
 #include "signpicture.h"
 #include "translations.h"
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <QAbstractItemView>
 #include <QCollator>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFont>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -37,50 +36,6 @@ QRect pixelRect(const QWidget *window, int left, int top, int width, int height)
     const auto x = [window](int twips) { return qRound(twips * window->logicalDpiX() / 1440.0); };
     const auto y = [window](int twips) { return qRound(twips * window->logicalDpiY() / 1440.0); };
     return QRect(x(left), y(top), x(width), y(height));
-}
-
-namespace {
-
-// The faces the controls were made for, best first, and the script's own face, if the language
-// needs one, as far as this machine has them. Qt looks through fontconfig's whole list of faces for
-// every named family it cannot find, and for every script, whenever more than one family is named;
-// naming only faces that are here spares it both where it can.
-QStringList designFamilies()
-{
-    // The controls were sized for MS Sans Serif; Liberation Sans and Arimo share Arial's widths,
-    // which fit them, while the usual fallback, DejaVu Sans, is wide enough to clip captions.
-    static const QStringList windowFaces{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"), QStringLiteral("Arial")};
-    // The script those faces lack in the learner's language comes from Noto: the UI faces of Arabic
-    // and Devanagari, whose letters keep within the lines the captions were made for, and the Chinese
-    // or Japanese face as the language writes the characters the two share. Only that face is named,
-    // so that no other is opened to look for a character.
-    static const std::map<QString, QString> scriptFaces{
-        {QStringLiteral("ar"), QStringLiteral("Noto Sans Arabic UI")},
-        {QStringLiteral("hi"), QStringLiteral("Noto Sans Devanagari UI")},
-        {QStringLiteral("ja"), QStringLiteral("Noto Sans CJK JP")},
-        {QStringLiteral("zh_CN"), QStringLiteral("Noto Sans CJK SC")},
-    };
-    static const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [](const QString &face) { return installed.contains(face, Qt::CaseInsensitive); };
-
-    const auto windowFace = std::find_if(windowFaces.cbegin(), windowFaces.cend(), isInstalled);
-    // Where none is installed under its own name, fontconfig may still know one under another.
-    QStringList families = windowFace != windowFaces.cend() ? QStringList{*windowFace} : windowFaces;
-    if (const auto face = scriptFaces.find(textLanguage()); face != scriptFaces.end() && isInstalled(face->second))
-        families << face->second;
-    return families;
-}
-
-} // namespace
-
-QFont designFont(double points)
-{
-    QFont font;
-    font.setFamilies(designFamilies());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    return font;
 }
 
 namespace {
@@ -129,35 +84,6 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         return (key->modifiers() & Qt::AltModifier) && !key->text().isEmpty();
     }
-};
-
-// A list opened while nothing is chosen has its first item current, but not highlighted, so Down
-// would highlight the second. Down there highlights the first, as it chooses the first item of the
-// closed list.
-class DownStartsAtFirstItem : public QObject
-{
-public:
-    explicit DownStartsAtFirstItem(QComboBox *list)
-        : QObject(list)
-        , m_list(list)
-    { }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        QAbstractItemView *items = m_list->view();
-        if (key->key() != Qt::Key_Down || key->modifiers() != Qt::NoModifier
-            || items->selectionModel()->hasSelection())
-            return false;
-        items->setCurrentIndex(m_list->model()->index(0, m_list->modelColumn(), m_list->rootModelIndex()));
-        return true;
-    }
-
-private:
-    QComboBox *m_list;
 };
 
 // Text that the design gives in black keeps it where black reads on the window's background, and
@@ -238,7 +164,7 @@ void setUp(QComboBox *list, const ControlDesign &design)
     if (design.settings & ControlSetting::Sorted)
         list->setInsertPolicy(QComboBox::InsertAlphabetically);
     list->setCurrentIndex(-1);
-    list->view()->installEventFilter(new DownStartsAtFirstItem(list));
+    new ListKeys(list);
 }
 
 void setUp(QLabel *label, const ControlDesign &design)
@@ -331,7 +257,7 @@ void giveCaptionLineRoom(QLabel *caption)
 
 } // namespace
 
-void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> beside)
+void giveCaptionRoom(QLabel *caption, const QList<QWidget *> &beside)
 {
     // The ink counts, not a trailing blank.
     giveCaptionLineRoom(caption);

@@ -5,12 +5,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <QList>
 #include <QRect>
 #include <QStringList>
 #include <variant>
 
 class QComboBox;
-class QFont;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,9 +49,6 @@ struct ControlDesign
 // A place and size given in twips, in the window's pixels (15 twips to a pixel at 96 dots per inch).
 QRect pixelRect(const QWidget *window, int left, int top, int width, int height);
 
-// "MS Sans Serif", or where it is missing a sans-serif with the same widths, at the given size.
-QFont designFont(double points);
-
 // Creates the controls as children of the window, in the order of the table, and stores each in its member.
 // In a window laid out from right to left each control's place is mirrored within the window's size.
 // Captions are translated in the context of the window's class.
@@ -63,7 +60,7 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
 // language whose word for it is longer than the English one gets room for it. One whose letters reach
 // below its box, as a script written in a taller face than the design's may, grows down into the free
 // space below it. A caption that fits keeps its box.
-void giveCaptionRoom(QLabel *caption, std::initializer_list<const QWidget *> beside = {});
+void giveCaptionRoom(QLabel *caption, const QList<QWidget *> &beside = {});
 
 // Controls that read as one number, such as a clock's minutes, colon and seconds, keep their order
 // from left to right within their group when the window is mirrored, as numbers do in right-to-left

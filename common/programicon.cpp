@@ -3,13 +3,17 @@
 
 #include "programicon.h"
 
+#include "pixelcentres.h"
+
 #include <algorithm>
 #include <optional>
 #include <QIcon>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QStringList>
 
 namespace {
 
@@ -65,20 +69,16 @@ std::optional<QColor> windowAt(double x, double y, double unit)
 // Each pixel takes what lies at its centre, so the outline stays sharp.
 QImage placedPicture(int size)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
     const double unit = size / designSize;
-    for (int row = 0; row < size; ++row) {
-        for (int column = 0; column < size; ++column) {
-            const double x = (column + 0.5) / unit;
-            const double y = (row + 0.5) / unit;
+    const QImage image = drawAtPixelCentres(
+        QSize(size, size), designSize,
+        [unit](double x, double y) -> std::optional<QRgb> {
             if (const std::optional<QColor> colour = windowAt(x, y, unit))
-                image.setPixelColor(column, row, *colour);
-            else if (windowAt(x - shadowOffset, y - shadowOffset, unit))
-                image.setPixelColor(column, row, shadow);
-        }
-    }
-    return image;
+                return colour->rgba();
+            return std::nullopt;
+        },
+        shadowOffset, shadow.rgba());
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // The window's corners at the given inset from its outer edges: the outline is drawn along the
@@ -87,6 +87,29 @@ QPolygonF windowCorners(double inset)
 {
     return QPolygonF({QPointF(left + inset, top.atLeft + inset), QPointF(right + inset, top.atRight + inset),
         QPointF(right + inset, bottom.atRight + inset), QPointF(left + inset, bottom.atLeft + inset)});
+}
+
+// The window as shapes, for smooth drawing at any size: the shadow, the body with its title bar, and
+// the outline with the line under the title bar.
+struct Shapes
+{
+    QPolygonF shadow, frame, titleBar;
+    QLineF separator;
+};
+
+Shapes shapes()
+{
+    const double halfLine = lineWidth / 2;
+    QPolygonF outer = windowCorners(0);
+    outer[1].rx() += lineWidth;
+    outer[2].rx() += lineWidth;
+    outer[2].ry() += lineWidth;
+    outer[3].ry() += lineWidth;
+    const QPolygonF frame = windowCorners(halfLine);
+    const QLineF separatorLine(
+        left + halfLine, separator.atLeft + halfLine, right + halfLine, separator.atRight + halfLine);
+    return {outer.translated(shadowOffset, shadowOffset), frame,
+        QPolygonF({frame[0], frame[1], separatorLine.p2(), separatorLine.p1()}), separatorLine};
 }
 
 QImage smoothPicture(int size)
@@ -98,29 +121,28 @@ QImage smoothPicture(int size)
     painter.scale(size / designSize, size / designSize);
     painter.setPen(Qt::NoPen);
 
-    const double halfLine = lineWidth / 2;
-    QPolygonF outer = windowCorners(0);
-    outer[1].rx() += lineWidth;
-    outer[2].rx() += lineWidth;
-    outer[2].ry() += lineWidth;
-    outer[3].ry() += lineWidth;
+    const Shapes window = shapes();
     painter.setBrush(shadow);
-    painter.drawPolygon(outer.translated(shadowOffset, shadowOffset));
-
-    const QPolygonF frame = windowCorners(halfLine);
+    painter.drawPolygon(window.shadow);
     painter.setBrush(body);
-    painter.drawPolygon(frame);
-    const QPointF separatorLeft(left + halfLine, separator.atLeft + halfLine);
-    const QPointF separatorRight(right + halfLine, separator.atRight + halfLine);
+    painter.drawPolygon(window.frame);
     painter.setBrush(titleBar);
-    painter.drawPolygon(QPolygonF({frame[0], frame[1], separatorRight, separatorLeft}));
+    painter.drawPolygon(window.titleBar);
 
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(outline, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawPolygon(frame);
-    painter.drawLine(separatorLeft, separatorRight);
+    painter.drawPolygon(window.frame);
+    painter.drawLine(window.separator);
     painter.end();
     return image;
+}
+
+QString svgPoints(const QPolygonF &polygon)
+{
+    QStringList points;
+    for (const QPointF &point : polygon)
+        points << QStringLiteral("%1,%2").arg(point.x()).arg(point.y());
+    return points.join(u' ');
 }
 
 } // namespace
@@ -128,6 +150,11 @@ QImage smoothPicture(int size)
 QImage programIconPicture(int size)
 {
     return size <= largestPixelPlacedSize ? placedPicture(size) : smoothPicture(size);
+}
+
+QList<int> programIconSizes()
+{
+    return QList<int>(std::begin(sizes), std::end(sizes));
 }
 
 QIcon programIcon()
@@ -142,6 +169,41 @@ QIcon programIcon()
         return icon;
     }();
     return icon;
+}
+
+QString programIconSvg()
+{
+    const Shapes window = shapes();
+    const auto fill = [](const QPolygonF &polygon, const QColor &colour) {
+        return QStringLiteral("  <polygon points=\"%1\" fill=\"%2\"/>\n")
+            .arg(svgPoints(polygon), colour.name());
+    };
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<!--\n"
+                          "SPDX-FileCopyrightText: 2026 The Vivaruv developers\n"
+                          "SPDX-License-Identifier: GPL-3.0-or-later\n"
+                          "-->\n"
+                          "<!-- The program's icon: a window seen in perspective, its near edge on the left, "
+                          "with a black\n"
+                          "     outline, a cyan title bar, a white body and a grey shadow. Written by the "
+                          "drawicon tool\n"
+                          "     from the program's own drawing of it. -->\n")
+        + QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 %1 %1\">\n")
+              .arg(designSize)
+        + fill(window.shadow, shadow) + fill(window.frame, body) + fill(window.titleBar, titleBar)
+        + QStringLiteral("  <g fill=\"none\" stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"miter\">\n"
+                         "    <polygon points=\"%3\"/>\n"
+                         "    <line x1=\"%4\" y1=\"%5\" x2=\"%6\" y2=\"%7\"/>\n"
+                         "  </g>\n"
+                         "</svg>\n")
+              .arg(outline.name())
+              .arg(lineWidth)
+              .arg(svgPoints(window.frame))
+              .arg(window.separator.x1())
+              .arg(window.separator.y1())
+              .arg(window.separator.x2())
+              .arg(window.separator.y2());
 }
 
 QIcon smallProgramIcon()

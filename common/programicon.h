@@ -5,8 +5,11 @@
 // starting the program decodes no pictures.
 #pragma once
 
+#include <QList>
+
 class QIcon;
 class QImage;
+class QString;
 
 QIcon programIcon();
 
@@ -17,3 +20,9 @@ QIcon smallProgramIcon();
 // The icon's picture of the given size in pixels: placed pixel by pixel at 16 and 32 pixels, where
 // smoothing would blur the one-pixel outline, and drawn smoothly at larger sizes.
 QImage programIconPicture(int size);
+
+// The sizes of the icon's pictures, in pixels.
+QList<int> programIconSizes();
+
+// The icon as a scalable picture, the same design drawn as shapes, for the desktop's scalable icon.
+QString programIconSvg();

@@ -4,6 +4,7 @@
 #include "signpicture.h"
 
 #include "designcolours.h"
+#include "pixelcentres.h"
 
 #include <cstring>
 #include <QPainter>
@@ -122,25 +123,15 @@ QImage drawSign(const char *name, QSize pixels, const SignColours &colours)
     const SignDesign *design = signDesign(name);
     if (!design || pixels.isEmpty())
         return QImage();
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const QRgb stroke = qPremultiply(colours.stroke.rgba());
-    const QRgb shadow = qPremultiply(colours.shadow.rgba());
-    // Each pixel takes the colour of the design at its centre, so that at 32 pixels the picture is
-    // the design itself, and at any other size the design as finely as the pixels allow.
-    const double rowsPerPixel = DesignSize / pixels.height(), columnsPerPixel = DesignSize / pixels.width();
-    for (int row = 0; row < pixels.height(); ++row) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-        const double y = (row + 0.5) * rowsPerPixel;
-        for (int column = 0; column < pixels.width(); ++column) {
-            const double x = (column + 0.5) * columnsPerPixel;
-            if (covers(*design, y, x))
-                line[column] = stroke;
-            else if (covers(*design, y - 1, x - 1))
-                line[column] = shadow;
-        }
-    }
-    return image;
+    // At 32 pixels the picture is the design itself, and at any other size the design as finely as the
+    // pixels allow.
+    const QRgb stroke = colours.stroke.rgba();
+    return drawAtPixelCentres(
+        pixels, DesignSize,
+        [design, stroke](double x, double y) {
+            return covers(*design, y, x) ? std::optional<QRgb>(stroke) : std::nullopt;
+        },
+        1, colours.shadow.rgba());
 }
 
 SignPicture::SignPicture(const char *sign, QWidget *parent)

@@ -5,9 +5,9 @@
 
 #include "common/accessiblewindow.h"
 #include "common/announcer.h"
+#include "common/listkeys.h"
 #include "spokenlist.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -63,8 +63,10 @@ DrillSpeech::DrillSpeech(QWidget *window, const Controls &controls)
     installSpokenLists();
     for (QComboBox *list : {m_controls.problems, m_controls.timeLimits}) {
         speakOpenedListItems(list);
-        list->installEventFilter(this);
-        connect(list, &QComboBox::currentIndexChanged, this, [this, list] { chosenItemChanged(list); });
+        // The closed list's arrow keys and letters choose without moving the focus, and the list's own
+        // change tells screen readers nothing they speak; the opened list's items say themselves.
+        connect(ListKeys::of(list), &ListKeys::itemChosenByKey, this,
+            [this, list] { m_announcer->announce(list->currentText()); });
     }
     problemShown();
     clockShown();
@@ -263,24 +265,10 @@ bool DrillSpeech::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_controls.answer && event->type() == QEvent::ToolTip)
         return true;
-    auto *list = qobject_cast<QComboBox *>(watched);
-    if (list && event->type() == QEvent::KeyPress && !list->view()->isVisible()) {
-        // The key is handled once this returns; what it chooses is heard.
-        m_keyedList = list;
-        QTimer::singleShot(0, this, [this] { m_keyedList = nullptr; });
-    }
     if (watched == m_window && event->type() == QEvent::WindowActivate && !m_waitingNews.isEmpty()) {
         // Once the screen reader has said the window.
-        QTimer::singleShot(300, this,
+        QTimer::singleShot(WindowSaid, this,
             [this, news = std::exchange(m_waitingNews, QString())] { m_announcer->announce(news); });
     }
     return QObject::eventFilter(watched, event);
-}
-
-void DrillSpeech::chosenItemChanged(QComboBox *list)
-{
-    // A closed list's arrow keys and letters choose without moving the focus, and the list's own
-    // change tells screen readers nothing they speak; the opened list's items say themselves.
-    if (list == m_keyedList)
-        m_announcer->announce(list->currentText());
 }

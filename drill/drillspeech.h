@@ -67,7 +67,6 @@ private:
     void describeAnswerBox();
     void announceWhenWindowActive(const QString &news);
     void announceWaitingNews();
-    void chosenItemChanged(QComboBox *list);
 
     QWidget *m_window = nullptr;
     Controls m_controls;
@@ -77,6 +76,4 @@ private:
     // The last news about the run, which the answer box's description begins with.
     QString m_news;
     QString m_waitingNews;
-    // The closed list that is handling a key press, whose choice is heard.
-    QComboBox *m_keyedList = nullptr;
 };

@@ -6,13 +6,13 @@
 #include "common/accessiblewindow.h"
 #include "common/controltable.h"
 #include "common/conversions.h"
+#include "common/fonts.h"
+#include "common/languageways.h"
 #include "common/message.h"
 #include "common/programicon.h"
-#include "common/schoolsigns.h"
 #include "common/translations.h"
 #include "drillspeech.h"
 #include "randomsource.h"
-#include "spokenlist.h"
 
 #include <array>
 #include <QApplication>
@@ -64,14 +64,16 @@ void stepCounter(QLabel *counter, double step)
         counter->setText(NumberText(*stepped));
 }
 
-std::optional<double> readLeadingNumber(const QString &text)
-{
-    return ReadLeadingNumber(text);
-}
-
-std::optional<double> readNumber(const QString &text)
+// The two readers of operands, with one signature: ReadNumber in the user's locale, and
+// ReadLeadingNumber, which never fails, as an optional.
+std::optional<double> readNumberInUsersLocale(const QString &text)
 {
     return ReadNumber(text);
+}
+
+std::optional<double> readLeadingNumberAsOptional(const QString &text)
+{
+    return ReadLeadingNumber(text);
 }
 
 // The place of the chosen item in the list's own order, which is its data; nothing while none is chosen.
@@ -94,7 +96,6 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     using Kind = ControlKind;
 
     installAccessibleWindows();
-    installSpokenLists();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vivaruv"));
     setWindowIcon(programIcon());
@@ -162,15 +163,9 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     keepLeftToRight({lblPercent, Label5});
     if (signs.leftToRightProblems)
         keepLeftToRight({lblNum1, imgAdd, imgMinus, imgMult, imgDivide, lblNum2, Image1, txtAnsw});
-    // Each caption may grow toward what it names. The lists of controls are written out at each call:
-    // an initializer list kept in a table would not outlive the table's initialisation.
-    giveCaptionRoom(Label7, {lblCorrect});
-    giveCaptionRoom(Label9, {lblWrong});
-    giveCaptionRoom(Label11, {lblLeft});
-    giveCaptionRoom(Label, {lblPercent, Label5});
-    giveCaptionRoom(Label3, {lblmin, Label6, lblSecond});
-    giveCaptionRoom(Label1, {cboProblem});
-    giveCaptionRoom(Label2, {cboTimer});
+    // Each caption may grow toward what it names.
+    for (const Caption &caption : captions())
+        giveCaptionRoom(caption.label, caption.names);
     nameForScreenReaders();
 
     tmrFinish->setInterval(1000);
@@ -236,6 +231,19 @@ void Form1::keepFocusInWindow()
         setFocus();
 }
 
+QList<Form1::Caption> Form1::captions() const
+{
+    return {
+        {Label7, {lblCorrect}},
+        {Label9, {lblWrong}},
+        {Label11, {lblLeft}},
+        {Label, {lblPercent, Label5}},
+        {Label3, {lblmin, Label6, lblSecond}},
+        {Label1, {cboProblem}},
+        {Label2, {cboTimer}},
+    };
+}
+
 void Form1::nameForScreenReaders()
 {
     DrillSpeech::Controls controls;
@@ -255,8 +263,9 @@ void Form1::nameForScreenReaders()
     controls.percent = lblPercent;
     controls.problems = cboProblem;
     controls.timeLimits = cboTimer;
-    controls.captions = {{Label7, lblCorrect}, {Label9, lblWrong}, {Label11, lblLeft}, {Label, lblPercent},
-        {Label3, lblmin}, {Label1, cboProblem}, {Label2, cboTimer}};
+    // A caption labels the first of the controls it names.
+    for (const Caption &caption : captions())
+        controls.captions.append({caption.label, caption.names.front()});
     // The problem is read whole from lblNum1 and the time left from lblmin; the flags show nothing.
     controls.unread = {
         lblNum2, imgAdd, imgMinus, imgMult, imgDivide, Image1, Label6, lblSecond, Label5, imgTest1, imgtest2};
@@ -265,10 +274,13 @@ void Form1::nameForScreenReaders()
 
 void Form1::cmdStart_Click()
 {
+    // The time limit is looked at before the problem type, so that a press with neither shows the
+    // time-limit message first. A choice that counted once counts on: the flags are never cleared.
     chooseTimeLimit();
     chooseProblemType();
     if (imgTest1->isEnabled() && imgtest2->isEnabled())
         beginRun();
+    // Every press shows a new problem, also one that starts no run.
     RandomNumber();
     ShowProblem();
     // A press that starts no run leaves the focus where it was, and nothing new to hear but its messages.
@@ -346,6 +358,7 @@ void Form1::beginRun()
     lblPercent->setText(QStringLiteral("100"));
 }
 
+// Of the three ends of a run, Stop alone gives the lists back and puts the focus on Start.
 void Form1::cmdStop_Click()
 {
     cmdStart->setEnabled(true);
@@ -386,10 +399,14 @@ void Form1::ShowProblem()
 
 void Form1::cmdCheck_Click()
 {
+    // The hundredth answer ends the run before it is judged: the message comes while the counters
+    // still show 99 answers, and the answer is counted once it is closed.
     if (lblLeft->text() == u"1")
         finishRun();
     std::optional<bool> correct;
     if (!txtAnsw->text().isEmpty()) {
+        // The next operands are drawn before the answer is judged. That is right only because judging
+        // reads the problem from the labels, which still show the one answered.
         RandomNumber();
         correct = judgeAnswer();
     }
@@ -428,10 +445,12 @@ std::optional<bool> Form1::judgeAnswer()
         double (*expected)(double, double);
     };
     static constexpr Judging judgings[] = {
-        {ProblemType::Multiplication, readNumber, [](double a, double b) { return a * b; }},
-        {ProblemType::Division, readNumber, [](double a, double b) { return a / b; }},
-        {ProblemType::Addition, readLeadingNumber, [](double a, double b) { return a + b; }},
-        {ProblemType::Subtraction, readNumber, [](double a, double b) { return a - b; }},
+        {ProblemType::Multiplication, readNumberInUsersLocale, [](double a, double b) { return a * b; }},
+        {ProblemType::Division, readNumberInUsersLocale, [](double a, double b) { return a / b; }},
+        // Addition alone reads its operands as the leading number of the text; the labels hold plain
+        // digits, so every type reads the same operands, but a label holding more would read otherwise.
+        {ProblemType::Addition, readLeadingNumberAsOptional, [](double a, double b) { return a + b; }},
+        {ProblemType::Subtraction, readNumberInUsersLocale, [](double a, double b) { return a - b; }},
     };
 
     for (const Judging &type : judgings) {
@@ -487,6 +506,8 @@ void Form1::tmrFinish_Timer()
         timeUp();
 }
 
+// Unlike Stop and the finish, time-up leaves both lists disabled: the next Start runs the same
+// type and limit again.
 void Form1::timeUp()
 {
     // Stopped before the message: Qt goes on delivering ticks inside the message's event loop,

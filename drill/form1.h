@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <QList>
 #include <QWidget>
 
 class DrillSpeech;
@@ -54,6 +55,14 @@ private:
     void showPercentage();
     void timeUp();
     void keepFocusInWindow();
+
+    // A caption and the controls it names, the first of them the one it labels.
+    struct Caption
+    {
+        QLabel *label;
+        QList<QWidget *> names;
+    };
+    QList<Caption> captions() const;
     void nameForScreenReaders();
 
     DrillSpeech *speech = nullptr;
@@ -68,6 +77,8 @@ private:
     QLabel *Label5 = nullptr;
     QLabel *lblPercent = nullptr;
     QLabel *Label = nullptr;
+    // Two empty images whose enabled state is a flag: imgTest1 "a problem type was chosen", imgtest2
+    // "a time limit was chosen". Start sets them; nothing clears them.
     QLabel *imgTest1 = nullptr;
     QLabel *imgtest2 = nullptr;
     QLabel *lblLeft = nullptr;

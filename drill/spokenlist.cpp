@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -114,10 +113,7 @@ QAccessibleInterface *listInterface(const QString &className, QObject *object)
 
 // Screen readers follow the focus through an opened list's items. Qt does not move it to the item that
 // becomes current when the list opens, nor to the first item that the first Down from a blank list
-// makes current; this does, each time the current item of an opened list changes. A letter typed on
-// the closed list makes Qt's hidden popup tell screen readers that its items have the focus, and they
-// then read the whole list as if it had opened: here a letter chooses the next item that begins with
-// it, as the closed list's arrow keys choose, without the popup.
+// makes current; this does, each time the current item of an opened list changes.
 class OpenedListFocus : public QObject
 {
 public:
@@ -128,14 +124,11 @@ public:
         connect(list->view()->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { focusCurrentItem(); });
         list->view()->window()->installEventFilter(this);
-        list->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_list && event->type() == QEvent::KeyPress)
-            return chooseByLetter(static_cast<QKeyEvent *>(event));
         // Once the list itself has had the focus.
         if (event->type() == QEvent::Show)
             QTimer::singleShot(0, this, [this] { focusCurrentItem(); });
@@ -152,23 +145,6 @@ private:
         QAccessibleEvent event(view, QAccessible::Focus);
         event.setChild(current.row());
         QAccessible::updateAccessibility(&event);
-    }
-
-    bool chooseByLetter(const QKeyEvent *key)
-    {
-        const QString text = key->text();
-        if (text.size() != 1 || !text.at(0).isLetterOrNumber()
-            || (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
-            return false;
-        const int count = m_list->count();
-        for (int step = 1; step <= count; ++step) {
-            const int item = (std::max(m_list->currentIndex(), -1) + step) % count;
-            if (m_list->itemText(item).startsWith(text, Qt::CaseInsensitive)) {
-                m_list->setCurrentIndex(item);
-                break;
-            }
-        }
-        return true;
     }
 
     QComboBox *m_list = nullptr;

@@ -10,7 +10,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" dpkg-dev debhelper faketime diffoscope-minimal
 "$root/scripts/release.sh" >/dev/null
-version=$(git -C "$root" show HEAD:CMakeLists.txt | sed -n 's/^project(vivaruv VERSION \([0-9.]*\) .*/\1/p')
+version=$("$root/scripts/version.sh")
 tarball="$root/build-release/vivaruv-$version.tar.xz"
 out="$root/build-reproducible"
 rm -rf "$out"

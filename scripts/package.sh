@@ -15,7 +15,7 @@ out="$root/build-package"
 "$root/scripts/install-deps.sh" dpkg-dev debhelper lintian blhc devscripts autopkgtest git xz-utils
 
 "$root/scripts/release.sh"
-version=$(git -C "$root" show HEAD:CMakeLists.txt | sed -n 's/^project(vivaruv VERSION \([0-9.]*\) .*/\1/p')
+version=$("$root/scripts/version.sh")
 tarball="$root/build-release/vivaruv-$version.tar.xz"
 package_version=$(git -C "$root" show HEAD:debian/changelog | dpkg-parsechangelog -l- -SVersion)
 [ "${package_version%-*}" = "$version" ] || {

@@ -11,9 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/install-deps.sh" git xz-utils
 
-# The version is the one CMakeLists.txt gives the project, as committed.
-version=$(git show HEAD:CMakeLists.txt | sed -n 's/^project(vivaruv VERSION \([0-9.]*\) .*/\1/p')
-[ -n "$version" ] || { echo "no project version in the committed CMakeLists.txt" >&2; exit 1; }
+version=$("$root/scripts/version.sh")
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
     echo "Note: the release is made from the last commit; changes not committed are left out." >&2
 fi

@@ -112,7 +112,7 @@ else
 fi
 [ "${1:-}" = qt ] && exit 0
 
-version=$(sed -n 's/^project(vivaruv VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+version=$("$root/scripts/version.sh" --working-tree)
 languages=$(sed -n 's/^set(VIVARUV_LANGUAGES \(.*\))$/\1/p' "$root/CMakeLists.txt")
 program="$build/program"
 stage="$build/stage/Vivaruv"

@@ -4,6 +4,7 @@
 // A caption whose word is longer than its box grows into the free space toward what it names, never
 // onto it; one that fits keeps its box.
 #include "common/controltable.h"
+#include "common/fonts.h"
 
 #include <QApplication>
 #include <QImage>

@@ -5,7 +5,8 @@
 // written where nothing else is chosen, every text fitting its control, the lists sorted and chosen by
 // their items, and whole runs judged.
 #include "common/controltable.h"
-#include "common/schoolsigns.h"
+#include "common/fonts.h"
+#include "common/languageways.h"
 #include "common/signpicture.h"
 #include "common/translations.h"
 #include "drilltestkit.h"
@@ -14,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QRawFont>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -306,7 +309,7 @@ void TestLanguages::englishStaysExact()
         {"cmdSysInfo", "&About"},
         {"lblDescription", "Programmed by: Derazara "},
         {"lblTitle", "Vivaruv"},
-        {"lblVersion", "Version 1.2.4"},
+        {"lblVersion", "Version " VIVARUV_VERSION},
     };
     QCOMPARE(shownTexts(title.get()), titleTexts);
 
@@ -403,30 +406,47 @@ void TestLanguages::windowsNameOnlyFacesTheMachineHas_data()
 
 // Qt looks through fontconfig's whole list of faces, for each script in a text, for every named face it
 // cannot find and whenever a font names more than one face: each such face slows the first text of
-// every window. The windows name the first face they were made for that the machine has, and the face
-// of the language's script where that is another one and installed.
+// every window. So a window names one face the controls were made for, and at most one face beside
+// it, that of the language's script; only faces the machine has; and the script's face writes every
+// letter of the language's texts that the window's face cannot.
 void TestLanguages::windowsNameOnlyFacesTheMachineHas()
 {
     QFETCH(QString, language);
     const Translations translations({language});
-
     const QStringList installed = QFontDatabase::families();
-    const QString windowFace = [&] {
-        for (const char *face : {"MS Sans Serif", "Liberation Sans", "Arimo", "Arial"})
-            if (installed.contains(QLatin1String(face), Qt::CaseInsensitive))
-                return QString::fromLatin1(face);
-        return QString();
-    }();
-    QVERIFY2(!windowFace.isEmpty(), "a face of the widths the windows were made for is installed");
-    const QString scriptFace = QMap<QString, QString>{{"ar", "Noto Sans Arabic UI"},
-        {"hi", "Noto Sans Devanagari UI"}, {"ja", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"}}
-                                   .value(language);
 
-    QStringList expected{windowFace};
-    if (installed.contains(scriptFace, Qt::CaseInsensitive))
-        expected << scriptFace;
+    const QStringList families = designFamilies();
+    QVERIFY2(!families.isEmpty() && families.size() <= 2, qPrintable(families.join(u", ")));
+    for (const QString &face : families)
+        QVERIFY2(installed.contains(face, Qt::CaseInsensitive), qPrintable(face));
     for (const double points : {8.25, 13.5, 24.0})
-        QCOMPARE(designFont(points).families(), expected);
+        QCOMPARE(designFont(points).families(), families);
+
+    const QRawFont windowFace = QRawFont::fromFont(QFont(families.first()));
+    const std::optional<QRawFont> scriptFace
+        = families.size() == 2 ? std::optional(QRawFont::fromFont(QFont(families.last()))) : std::nullopt;
+    QString missing;
+    const frmAbout title;
+    const DrillWindow drill;
+    const Form2 information;
+    for (const QWidget *window : std::initializer_list<const QWidget *>{&title, drill.form(), &information}) {
+        for (const QString &text : shownTexts(window)) {
+            for (const uint letter : text.toUcs4()) {
+                if (!QChar::isLetterOrNumber(letter) || windowFace.supportsCharacter(letter))
+                    continue;
+                if (!scriptFace || !scriptFace->supportsCharacter(letter))
+                    missing += QString::fromUcs4(reinterpret_cast<const char32_t *>(&letter), 1);
+            }
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
+    // A language whose letters the window's face writes names no other face.
+    if (scriptFace) {
+        bool needed = false;
+        for (const LanguageWays &ways : languageWays())
+            needed |= language == QLatin1String(ways.language) && ways.scriptFace;
+        QVERIFY(needed);
+    }
 }
 
 void TestLanguages::textsFitTheirControls_data()
@@ -629,37 +649,15 @@ void TestLanguages::schoolSigns_data()
     QTest::addColumn<QString>("times");
     QTest::addColumn<QString>("divide");
 
-    // As the schools of each language write multiplication and division (docs/translations.md).
-    const std::map<QString, std::pair<QString, QString>> schools{
-        {QStringLiteral("en"), {QStringLiteral("times"), QStringLiteral("divide")}},
-        {QStringLiteral("de"), {QStringLiteral("dot"), QStringLiteral("colon")}},
-        {QStringLiteral("es"), {QStringLiteral("times"), QStringLiteral("colon")}},
-        {QStringLiteral("fr"), {QStringLiteral("times"), QStringLiteral("colon")}},
-        {QStringLiteral("it"), {QStringLiteral("times"), QStringLiteral("colon")}},
-        {QStringLiteral("nl"), {QStringLiteral("times"), QStringLiteral("colon")}},
-        {QStringLiteral("pt_BR"), {QStringLiteral("times"), QStringLiteral("divide")}},
-        {QStringLiteral("ru"), {QStringLiteral("dot"), QStringLiteral("colon")}},
-        {QStringLiteral("ar"), {QStringLiteral("times"), QStringLiteral("divide")}},
-        {QStringLiteral("he"), {QStringLiteral("times"), QStringLiteral("colon")}},
-        {QStringLiteral("hi"), {QStringLiteral("times"), QStringLiteral("divide")}},
-        {QStringLiteral("id"), {QStringLiteral("times"), QStringLiteral("colon")}},
-        {QStringLiteral("ja"), {QStringLiteral("times"), QStringLiteral("divide")}},
-        {QStringLiteral("nb"), {QStringLiteral("dot"), QStringLiteral("colon")}},
-        {QStringLiteral("nn"), {QStringLiteral("dot"), QStringLiteral("colon")}},
-        {QStringLiteral("pl"), {QStringLiteral("dot"), QStringLiteral("colon")}},
-        {QStringLiteral("sv"), {QStringLiteral("dot"), QStringLiteral("slash")}},
-        {QStringLiteral("tr"), {QStringLiteral("times"), QStringLiteral("divide")}},
-        {QStringLiteral("uk"), {QStringLiteral("dot"), QStringLiteral("colon")}},
-        {QStringLiteral("zh_CN"), {QStringLiteral("times"), QStringLiteral("divide")}},
-    };
+    // Every language says which signs its schools write: none falls back on English's without saying so.
     QStringList languages = translatedLanguages();
-    languages << QStringLiteral("en");
-    for (const QString &language : languages) {
-        // A language added later says which signs its schools write.
-        QVERIFY2(schools.count(language), qPrintable(language));
-        const auto &[times, divide] = schools.at(language);
-        QTest::newRow(qPrintable(language)) << language << times << divide;
+    for (const LanguageWays &ways : languageWays()) {
+        QVERIFY2(languages.removeAll(QString::fromLatin1(ways.language)) == 1, ways.language);
+        QTest::newRow(ways.language) << QString::fromLatin1(ways.language) << QString::fromLatin1(ways.signs.times)
+                                     << QString::fromLatin1(ways.signs.divide);
     }
+    QVERIFY2(languages.isEmpty(), qPrintable(languages.join(u' ')));
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("times") << QStringLiteral("divide");
 }
 
 void TestLanguages::schoolSigns()

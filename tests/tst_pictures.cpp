@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void programIconHasBothSizes();
     void programIconIsTheDesktopsPicture_data();
     void programIconIsTheDesktopsPicture();
+    void scalableIconIsTheProgramsDrawing();
 };
 
 namespace {
@@ -260,13 +262,9 @@ void TestPictures::programIconIsTheDesktopsPicture_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("largestDifference");
 
-    // The small pictures are placed pixel by pixel just as the files were, so they are the same.
-    QTest::newRow("16") << 16 << 0;
-    QTest::newRow("32") << 32 << 0;
-    // The larger files were smoothed by another renderer, which shades the pixels along the edges up
-    // to 17 levels apart from ours; a line moved by a quarter of a unit changes them by 60 or more.
-    for (const int size : {48, 64, 128, 256})
-        QTest::addRow("%d", size) << size << 24;
+    // The files are written by the program's own drawing (the drawicon tool), so they are the same.
+    for (const int size : programIconSizes())
+        QTest::addRow("%d", size) << size << 0;
 }
 
 // Every size the windows show is the picture installed for the desktop, so the two cannot drift apart.
@@ -299,6 +297,14 @@ void TestPictures::programIconIsTheDesktopsPicture()
                                      .arg(theirs, 8, 16, QLatin1Char('0'))));
         }
     }
+}
+
+// The scalable icon is written by the same drawing, shape for shape.
+void TestPictures::scalableIconIsTheProgramsDrawing()
+{
+    QFile file(QStringLiteral(VIVARUV_SOURCE_DIR "/resources/icon/vivaruv.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), programIconSvg());
 }
 
 QTEST_MAIN(TestPictures)

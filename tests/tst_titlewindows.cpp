@@ -115,7 +115,7 @@ void TestTitleWindows::titleWindowShowsNameVersionAndCredit()
 {
     QWidget *title = programWindow("frmAbout");
     QCOMPARE(control<QLabel>(title, "lblTitle")->text(), QStringLiteral("Vivaruv"));
-    QCOMPARE(control<QLabel>(title, "lblVersion")->text(), QStringLiteral("Version 1.2.4"));
+    QCOMPARE(control<QLabel>(title, "lblVersion")->text(), QStringLiteral("Version " VIVARUV_VERSION));
     QCOMPARE(control<QLabel>(title, "lblDescription")->text(), QStringLiteral("Programmed by: Derazara "));
     QCOMPARE(buttonOf(title, "cmdOK")->text(), QStringLiteral("OK"));
     QCOMPARE(buttonOf(title, "cmdSysInfo")->text(), QStringLiteral("&About"));

@@ -4,6 +4,7 @@
 #include "frmabout.h"
 
 #include "common/controltable.h"
+#include "common/fonts.h"
 #include "common/programicon.h"
 #include "common/taskbarhint.h"
 #include "common/unloadwindow.h"

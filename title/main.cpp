@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vivaruv developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "common/bundledfonts.h"
+#include "common/fonts.h"
 #include "common/translations.h"
 #include "title/commandline.h"
 #include "title/frmabout.h"
