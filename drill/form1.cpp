@@ -13,6 +13,7 @@
 #include "common/translations.h"
 #include "drillspeech.h"
 #include "randomsource.h"
+#include "spokenlist.h"
 
 #include <array>
 #include <QApplication>
@@ -95,7 +96,9 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     using namespace ControlSetting;
     using Kind = ControlKind;
 
+    // Before the first control is made: Qt keeps the interface it first makes for a widget.
     installAccessibleWindows();
+    installSpokenLists();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vivaruv"));
     setWindowIcon(programIcon());
