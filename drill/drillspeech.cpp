@@ -6,6 +6,7 @@
 #include "common/accessiblewindow.h"
 #include "common/announcer.h"
 #include "common/listkeys.h"
+#include "common/spokenproblem.h"
 #include "spokenlist.h"
 
 #include <QAccessible>
@@ -83,29 +84,24 @@ DrillSpeech::DrillSpeech(QWidget *window, const Controls &controls)
 
 QString DrillSpeech::problem() const
 {
-    // The operations as words in a problem a screen reader says: "7 plus 8", "7 times 8".
-    const std::pair<QLabel *, QString> signs[] = {
-        //: The operation of an addition problem, as in "7 plus 8".
-        {m_controls.plus, tr("plus")},
-        //: The operation of a subtraction problem, as in "8 minus 7".
-        {m_controls.minus, tr("minus")},
-        //: The operation of a multiplication problem, as in "7 times 8".
-        {m_controls.times, tr("times")},
-        //: The operation of a division problem, as in "56 divided by 7".
-        {m_controls.dividedBy, tr("divided by")},
+    // The operation is the visible sign's.
+    const std::pair<QLabel *, ProblemType> signs[] = {
+        {m_controls.plus, ProblemType::Addition},
+        {m_controls.minus, ProblemType::Subtraction},
+        {m_controls.times, ProblemType::Multiplication},
+        {m_controls.dividedBy, ProblemType::Division},
     };
-    QString operation;
-    for (const auto &[sign, word] : signs) {
+    std::optional<ProblemType> type;
+    for (const auto &[sign, signsType] : signs) {
         if (!sign->isHidden())
-            operation = word;
+            type = signsType;
     }
-    //: A problem as a screen reader says it: the first number, the operation, the second number
-    //: ("7 times 8").
-    return tr("%1 %2 %3").arg(m_controls.first->text(), operation, m_controls.second->text());
+    return spokenProblem(type, m_controls.first->text(), m_controls.second->text());
 }
 
 void DrillSpeech::problemShown()
 {
+    m_answered = m_controls.first->accessibleName();
     m_controls.first->setAccessibleName(problem());
 }
 
@@ -166,9 +162,11 @@ void DrillSpeech::describeAnswerBox()
         m_controls.answer->setToolTip(m_news);
         return;
     }
-    QStringList description{sentence(m_news), sentence(timeLeft())};
+    QStringList description{sentence(m_news)};
+    if (m_controls.clock)
+        description << sentence(timeLeft());
     // Before the first judged answer of a run the score says nothing.
-    if (m_controls.left->text() != u"100")
+    if (m_controls.left->text() != QString::number(m_controls.runLength))
         description << score();
     m_controls.answer->setToolTip(description.join(u' '));
 }
@@ -197,7 +195,7 @@ void DrillSpeech::runStarted()
     tellAnswerBox(problem());
 }
 
-void DrillSpeech::answerChecked(std::optional<bool> correct)
+void DrillSpeech::answerChecked(std::optional<bool> correct, const QString &rightAnswer)
 {
     QString news;
     if (!correct) {
@@ -206,6 +204,10 @@ void DrillSpeech::answerChecked(std::optional<bool> correct)
     } else if (*correct) {
         //: What a screen reader says after a right answer: the result, then the next problem.
         news = tr("Correct. %1").arg(problem());
+    } else if (!rightAnswer.isEmpty()) {
+        //: What a screen reader says after a wrong answer where the right one is shown: the result,
+        //: the problem answered with its right answer ("7 times 8 is 56"), then the next problem.
+        news = tr("Wrong. %1. %2").arg(spokenFact(m_answered, rightAnswer), problem());
     } else {
         //: What a screen reader says after a wrong answer: the result, then the next problem.
         news = tr("Wrong. %1").arg(problem());
@@ -217,7 +219,7 @@ void DrillSpeech::answerChecked(std::optional<bool> correct)
         m_announcer->announce(news);
 }
 
-void DrillSpeech::runEnded(End end, std::optional<bool> lastCorrect)
+void DrillSpeech::runEnded(End end, std::optional<bool> lastCorrect, const QString &rightAnswer)
 {
     QString news;
     switch (end) {
@@ -226,15 +228,28 @@ void DrillSpeech::runEnded(End end, std::optional<bool> lastCorrect)
         news = tr("Stopped.");
         break;
     case End::Finished:
-        //: What a screen reader says after the hundredth answer, before the score.
-        news = tr("All 100 problems done.");
+        if (m_controls.runLength == 100)
+            //: What a screen reader says after the hundredth answer, before the score.
+            news = tr("All 100 problems done.");
+        else if (m_controls.runLength == 1)
+            //: What a screen reader says after the answer of a run of one problem without a clock,
+            //: before the score.
+            news = tr("The problem is done.");
+        else
+            //: What a screen reader says after the last answer of a run of a number of problems
+            //: without a clock, before the score.
+            news = tr("All %n problems done.", nullptr, m_controls.runLength);
         break;
     case End::TimeUp:
         //: What a screen reader says when the time of a run is up, before the score.
         news = tr("Time is up.");
         break;
     }
-    if (lastCorrect) {
+    if (lastCorrect && !*lastCorrect && !rightAnswer.isEmpty()) {
+        //: The result of the last answer of a run where the right answer is shown: "Wrong. 7 times 8
+        //: is 56.", before the end of the run.
+        news = tr("Wrong. %1.").arg(spokenFact(m_answered, rightAnswer)) + u' ' + news;
+    } else if (lastCorrect) {
         //: The result of the last answer of a run, as a screen reader says it.
         news = (*lastCorrect ? tr("Correct.") : tr("Wrong.")) + u' ' + news;
     }

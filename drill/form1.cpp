@@ -12,7 +12,8 @@
 #include "common/programicon.h"
 #include "common/translations.h"
 #include "drillspeech.h"
-#include "randomsource.h"
+#include "practice/practice.h"
+#include "common/randomsource.h"
 
 #include <array>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -87,7 +89,7 @@ std::optional<int> chosenItem(const QComboBox *list)
 
 } // namespace
 
-Form1::Form1(RandomSource *random, QWidget *parent)
+Form1::Form1(RandomSource *random, const TeacherSettings &settings, QWidget *parent)
     : QWidget(parent)
     , m_ownRandom(random ? nullptr : std::make_unique<ClockRandomSource>())
     , m_random(random ? random : m_ownRandom.get())
@@ -166,6 +168,18 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     // Each caption may grow toward what it names.
     for (const Caption &caption : captions())
         giveCaptionRoom(caption.label, caption.names);
+    m_practice = new Practice(settings, m_random,
+        {this, txtAnsw, lblNum1->geometry() | lblNum2->geometry() | imgAdd->geometry() | Image1->geometry()
+                | txtAnsw->geometry()});
+    // Runs of a number of problems have no clock to show, nor a time to choose.
+    if (!settings.hasClock()) {
+        for (QWidget *clock : std::initializer_list<QWidget *>{lblmin, Label6, lblSecond, Label2, cboTimer})
+            clock->hide();
+        //: Where the clock shows in runs against it: a run of a number of problems has none.
+        Label3->setText(tr("No time limit"));
+        giveCaptionRoom(Label3);
+        lblLeft->setText(runLength());
+    }
     nameForScreenReaders();
 
     tmrFinish->setInterval(1000);
@@ -269,6 +283,8 @@ void Form1::nameForScreenReaders()
     // The problem is read whole from lblNum1 and the time left from lblmin; the flags show nothing.
     controls.unread = {
         lblNum2, imgAdd, imgMinus, imgMult, imgDivide, Image1, Label6, lblSecond, Label5, imgTest1, imgtest2};
+    controls.runLength = m_practice->settings().runLength();
+    controls.clock = m_practice->settings().hasClock();
     speech = new DrillSpeech(this, controls);
 }
 
@@ -290,6 +306,11 @@ void Form1::cmdStart_Click()
 
 void Form1::chooseTimeLimit()
 {
+    // A run of a number of problems needs no time limit.
+    if (!m_practice->settings().hasClock()) {
+        imgtest2->setEnabled(true);
+        return;
+    }
     // The minutes of each item of the time list, in its order.
     static constexpr const char16_t *minutes[] = {u"2", u"3", u"4", u"5", u"6", u"7", u"8"};
 
@@ -303,7 +324,7 @@ void Form1::chooseTimeLimit()
     showMessage(this, tr("How long do you want to have to do 100 problems"));
 }
 
-std::optional<Form1::ProblemType> Form1::chosenProblemType() const
+std::optional<ProblemType> Form1::chosenProblemType() const
 {
     const std::optional<int> choice = chosenItem(cboProblem);
     if (!choice || *choice < 0 || *choice > int(ProblemType::Subtraction))
@@ -342,13 +363,14 @@ void Form1::chooseProblemType()
 void Form1::beginRun()
 {
     cmdStart->setEnabled(false);
-    tmrFinish->start();
+    if (m_practice->settings().hasClock())
+        tmrFinish->start();
     cmdCheck->setEnabled(true);
     txtAnsw->setEnabled(true);
     txtAnsw->setFocus();
     cmdCheck->setDefault(true);
     cmdStop->setEnabled(true);
-    lblLeft->setText(QStringLiteral("100"));
+    lblLeft->setText(runLength());
     lblCorrect->setText(QStringLiteral("0"));
     lblWrong->setText(QStringLiteral("0"));
     lblSecond->setText(QStringLiteral("00"));
@@ -356,6 +378,12 @@ void Form1::beginRun()
     cboProblem->setEnabled(false);
     cboTimer->setEnabled(false);
     lblPercent->setText(QStringLiteral("100"));
+    m_practice->runStarted(*chosenProblemType());
+}
+
+QString Form1::runLength() const
+{
+    return QString::number(m_practice->settings().runLength());
 }
 
 // Of the three ends of a run, Stop alone gives the lists back and puts the focus on Start.
@@ -370,6 +398,7 @@ void Form1::cmdStop_Click()
     txtAnsw->setEnabled(false);
     cmdCheck->setEnabled(false);
     speech->runEnded(DrillSpeech::End::Stopped);
+    m_practice->runEnded();
 }
 
 void Form1::cmdExit_Click()
@@ -380,6 +409,11 @@ void Form1::cmdExit_Click()
 
 void Form1::RandomNumber()
 {
+    // The teacher's facts where they were chosen for the type.
+    if (m_practice->dealsFacts(chosenProblemType())) {
+        std::tie(Num1, Num2) = m_practice->dealOperands(*chosenProblemType());
+        return;
+    }
     m_random->reseed();
     Num1 = operandFromDraw(m_random->next());
     Num2 = operandFromDraw(m_random->next());
@@ -409,6 +443,8 @@ void Form1::cmdCheck_Click()
         // reads the problem from the labels, which still show the one answered.
         RandomNumber();
         correct = judgeAnswer();
+        if (correct)
+            m_practice->answerJudged(*chosenProblemType(), lblNum1->text(), lblNum2->text(), *correct);
     }
     // After a finish the box is disabled and cannot take the focus.
     if (lblLeft->text() != u"0" && txtAnsw->isEnabled())
@@ -417,10 +453,12 @@ void Form1::cmdCheck_Click()
     ShowProblem();
     showPercentage();
     // The hundredth answer ends the run.
-    if (cmdCheck->isEnabled())
-        speech->answerChecked(correct);
-    else
-        speech->runEnded(DrillSpeech::End::Finished, correct);
+    if (cmdCheck->isEnabled()) {
+        speech->answerChecked(correct, m_practice->rightAnswerShown());
+    } else {
+        speech->runEnded(DrillSpeech::End::Finished, correct, m_practice->rightAnswerShown());
+        m_practice->runEnded();
+    }
 }
 
 void Form1::finishRun()
@@ -430,9 +468,21 @@ void Form1::finishRun()
     cmdStart->setEnabled(true);
     cmdStop->setEnabled(false);
     cmdCheck->setEnabled(false);
-    showMessage(this, tr("Good Job! You finished all 100 Problems"));
+    showMessage(this, finishMessage());
     cboProblem->setEnabled(true);
     cboTimer->setEnabled(true);
+}
+
+QString Form1::finishMessage() const
+{
+    const int problems = m_practice->settings().runLength();
+    if (problems == 100)
+        return tr("Good Job! You finished all 100 Problems");
+    if (problems == 1)
+        //: The message after the answer of a run of one problem, without a clock.
+        return tr("Good Job! You finished the problem");
+    //: The message after the last answer of a run of a number of problems without a clock.
+    return tr("Good Job! You finished all %n Problems", nullptr, problems);
 }
 
 std::optional<bool> Form1::judgeAnswer()
@@ -475,7 +525,7 @@ void Form1::showPercentage()
     const std::optional<double> correct = ReadNumber(lblCorrect->text());
     if (!left || !correct)
         return;
-    const std::optional<double> answered = CheckedResult(100 - *left);
+    const std::optional<double> answered = CheckedResult(m_practice->settings().runLength() - *left);
     if (!answered)
         return;
     // Before the first judged answer there is no percentage to compute; the label keeps its text.
@@ -519,4 +569,5 @@ void Form1::timeUp()
     cmdStop->setEnabled(false);
     cmdStart->setEnabled(true);
     speech->runEnded(DrillSpeech::End::TimeUp);
+    m_practice->runEnded();
 }

@@ -86,8 +86,8 @@ void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
 }
 
-DrillWindow::DrillWindow()
-    : m_form(new Form1(&random))
+DrillWindow::DrillWindow(const TeacherSettings &settings)
+    : m_form(new Form1(&random, settings))
 {
     m_form->show();
     if (!QTest::qWaitForWindowActive(m_form))

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "drill/form1.h"
-#include "drill/randomsource.h"
+#include "common/randomsource.h"
 
 #include <deque>
 #include <functional>
@@ -81,11 +81,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// A drill window with scripted draws, shown and active for the length of one test.
+// A drill window with scripted draws, shown and active for the length of one test; with the
+// teacher's settings given, or none.
 class DrillWindow
 {
 public:
-    DrillWindow();
+    explicit DrillWindow(const TeacherSettings &settings = TeacherSettings());
     ~DrillWindow();
     DrillWindow(const DrillWindow &) = delete;
     DrillWindow &operator=(const DrillWindow &) = delete;

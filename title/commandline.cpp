@@ -80,6 +80,9 @@ struct Parser
             "them."));
         parser.addHelpOption();
         parser.addVersionOption();
+        parser.addOption(QCommandLineOption(QStringLiteral("settings"),
+            //: The help of the command line's option that opens the settings window.
+            QCoreApplication::translate("CommandLine", "Opens the settings for teachers and parents.")));
         for (const QtOption &option : qtOptions) {
             QStringList names{QString::fromLatin1(option.name)};
             if (option.alias)
@@ -103,6 +106,12 @@ bool commandLineOpensWindow(const QStringList &arguments)
     Parser parser(QtOptionsInHelp::Hidden);
     return parser.parser.parse(arguments) && !parser.asksFor("help") && !parser.asksFor("help-all")
         && !parser.asksFor("version") && parser.parser.positionalArguments().isEmpty();
+}
+
+bool commandLineAsksForSettings(const QStringList &arguments)
+{
+    Parser parser(QtOptionsInHelp::Hidden);
+    return parser.parser.parse(arguments) && parser.asksFor("settings");
 }
 
 bool commandLineOpensWindow(int argc, char *argv[])

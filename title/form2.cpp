@@ -13,8 +13,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-Form2::Form2(QWidget *parent)
+Form2::Form2(const TeacherSettings &settings, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
 {
     using namespace ControlSetting;
     using Kind = ControlKind;
@@ -56,6 +57,6 @@ Form2::Form2(QWidget *parent)
 
 void Form2::Command1_Click()
 {
-    (new frmAbout)->show();
+    (new frmAbout(m_settings))->show();
     unloadWindow(this);
 }

@@ -18,8 +18,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmAbout::frmAbout(QWidget *parent)
+frmAbout::frmAbout(const TeacherSettings &settings, QWidget *parent)
     : QDialog(parent)
+    , m_settings(settings)
 {
     using namespace ControlSetting;
     using Kind = ControlKind;
@@ -105,11 +106,11 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 void frmAbout::cmdOK_Click()
 {
     unloadWindow(this);
-    (new Form1)->show();
+    (new Form1(nullptr, m_settings))->show();
 }
 
 void frmAbout::cmdSysInfo_Click()
 {
-    (new Form2)->show();
+    (new Form2(m_settings))->show();
     unloadWindow(this);
 }

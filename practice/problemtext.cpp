@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Vivaruv developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "problemtext.h"
+
+#include "common/languageways.h"
+#include "common/translations.h"
+
+#include <cstring>
+
+namespace {
+
+// The character of a sign the drill window draws.
+QString signCharacter(const char *sign)
+{
+    static constexpr struct
+    {
+        const char *name;
+        char16_t character;
+    } characters[] = {
+        {"times", u'\u00d7'},
+        {"dot", u'\u00b7'},
+        {"divide", u'\u00f7'},
+        {"colon", u':'},
+        {"slash", u'/'},
+    };
+    for (const auto &character : characters)
+        if (std::strcmp(character.name, sign) == 0)
+            return QString(QChar(character.character));
+    return QString();
+}
+
+QString operatorSign(ProblemType type)
+{
+    const SchoolSigns signs = schoolSigns(textLanguage());
+    switch (type) {
+    case ProblemType::Addition:
+        return QStringLiteral("+");
+    case ProblemType::Subtraction:
+        return QStringLiteral("\u2212");
+    case ProblemType::Multiplication:
+        return signCharacter(signs.times);
+    case ProblemType::Division:
+        return signCharacter(signs.divide);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString problemText(ProblemType type, Fact fact, bool withAnswer)
+{
+    QString text = QStringLiteral("%1 %2 %3 =")
+                       .arg(QString::number(fact.left), operatorSign(type), QString::number(fact.right));
+    if (withAnswer)
+        text += u' ' + QString::number(answerOf(type, fact));
+    return text;
+}
