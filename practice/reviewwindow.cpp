@@ -74,8 +74,8 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
         item->setData(
             Qt::AccessibleTextRole, spokenFact(spoken(type, fact), QString::number(answerOf(type, fact))));
     }
-    lstMissed->setCurrentRow(0);
     lstMissed->setSelectionMode(QAbstractItemView::NoSelection);
+    lstMissed->setCurrentRow(0);
     // As high as its problems, up to a screenful of them.
     lstMissed->setMinimumHeight(
         lstMissed->sizeHintForRow(0) * std::min<int>(lstMissed->count(), 8) + 2 * lstMissed->frameWidth());
@@ -106,6 +106,7 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     for (QWidget *practice :
         std::initializer_list<QWidget *>{lblProblem, txtAnswer, cmdCheck, lblResult, lblLeft})
         practice->hide();
+    setMinimumWidth(QFontMetrics(problemFont).horizontalAdvance(QStringLiteral("00 \u00d7 00 = 000")) * 3 / 2);
     cmdPractise->setDefault(true);
     cmdPractise->setFocus();
 

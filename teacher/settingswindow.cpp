@@ -80,6 +80,10 @@ SettingsWindow::SettingsWindow(
     tabs->addTab(practicePage(), tr("Practice"));
     buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    //: The settings window's button that writes the settings and closes the window.
+    buttons->button(QDialogButtonBox::Save)->setText(tr("Save"));
+    //: The settings window's button that closes it without writing anything.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);

@@ -675,6 +675,16 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
         <extracomment>The settings file could not be written; %1 is its name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TeacherSettings</name>
