@@ -4,6 +4,7 @@
 #include "spokenproblem.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -42,4 +43,28 @@ QString spokenFact(const QString &problem, const QString &answer)
     //: A problem with its right answer, as a screen reader says it after a wrong answer: "7 times 8 is
     //: 56". %1 is the problem, %2 its answer.
     return QCoreApplication::translate("DrillSpeech", "%1 is %2").arg(problem, answer);
+}
+
+std::optional<QString> saidAs(const QString &table, const QString &shown)
+{
+    for (const QString &pair : table.split(u'|')) {
+        const qsizetype equals = pair.indexOf(u'=');
+        if (equals > 0 && pair.left(equals).trimmed() == shown)
+            return pair.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> saidInstead(const QString &caption)
+{
+    // "開始(&S)" and "&Start" are shown as "開始" and "Start".
+    static const QRegularExpression keyAfterWord(QStringLiteral("\\s*\\(&[A-Za-z0-9]\\)$"));
+    QString shown = caption;
+    shown.remove(keyAfterWord).remove(u'&');
+    //: Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the
+    //: word a screen reader is to say instead: "shown=said" pairs separated by "|", such as
+    //: "開始=かいし|停止=ちゅうし" in Japanese, whose kanji eSpeak NG does not read. Write "-" where the
+    //: engine reads every word of the windows.
+    const QString table = QCoreApplication::translate("DrillSpeech", "SPOKEN_NAMES");
+    return saidAs(table, shown);
 }

@@ -67,7 +67,7 @@ DrillSpeech::DrillSpeech(QWidget *window, const Controls &controls)
         // The closed list's arrow keys and letters choose without moving the focus, and the list's own
         // change tells screen readers nothing they speak; the opened list's items say themselves.
         connect(ListKeys::of(list), &ListKeys::itemChosenByKey, this,
-            [this, list] { m_announcer->announce(list->currentText()); });
+            [this, list] { m_announcer->announce(saidInstead(list->currentText()).value_or(list->currentText())); });
     }
     problemShown();
     clockShown();
@@ -117,8 +117,18 @@ QString DrillSpeech::timeInWords(int minutes, int seconds)
     const QString oneSecond = tr("1 second");
     //: Seconds of a time said in words, as in "1 minute 54 seconds".
     const QString someSeconds = tr("%n seconds", nullptr, seconds);
-    const QString minutesText = minutes == 1 ? oneMinute : someMinutes;
-    const QString secondsText = seconds == 1 ? oneSecond : someSeconds;
+    //: Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as
+    //: they must be heard: "count=words" pairs separated by "|", such as "3=ثلاث دقائق|4=أربع دقائق"
+    //: where the engine gives the number the wrong gender. Write "-" where it says every count right.
+    const QString minutesSaid = tr("SPOKEN_MINUTES");
+    //: Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard:
+    //: "count=words" pairs separated by "|", such as "2=两秒" where the engine says 二秒. Write "-"
+    //: where it says every count right.
+    const QString secondsSaid = tr("SPOKEN_SECONDS");
+    const QString minutesText = saidAs(minutesSaid, QString::number(minutes))
+                                    .value_or(minutes == 1 ? oneMinute : someMinutes);
+    const QString secondsText = saidAs(secondsSaid, QString::number(seconds))
+                                    .value_or(seconds == 1 ? oneSecond : someSeconds);
     if (seconds == 0 && minutes > 0)
         return minutesText;
     if (minutes == 0)

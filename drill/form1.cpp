@@ -154,7 +154,12 @@ Form1::Form1(RandomSource *random, const TeacherSettings &settings, QWidget *par
     // clang-format on
 
     // In the order of ProblemType and of the time limits: the handlers choose by an item's place.
-    setListItems(cboProblem, {tr("Addition"), tr("Division"), tr("Multiplication"), tr("Subtraction")});
+    // English lists the types sorted, as they are written; every other language in the order its
+    // schools teach them, which no collation gives.
+    const QList<int> schoolOrder{int(ProblemType::Addition), int(ProblemType::Subtraction),
+        int(ProblemType::Multiplication), int(ProblemType::Division)};
+    setListItems(cboProblem, {tr("Addition"), tr("Division"), tr("Multiplication"), tr("Subtraction")},
+        textLanguage() == u"en" ? QList<int>() : schoolOrder);
     setListItems(cboTimer,
         {tr("Two Minutes"), tr("Three Minutes"), tr("Four Minutes"), tr("Five Minutes"), tr("Six Minutes"),
             tr("Seven Minutes"), tr("Eight Minutes")});
@@ -163,8 +168,9 @@ Form1::Form1(RandomSource *random, const TeacherSettings &settings, QWidget *par
         putPercentSignFirst(Label5, lblPercent);
     keepLeftToRight({lblmin, Label6, lblSecond});
     keepLeftToRight({lblPercent, Label5});
+    // Check stands after the answer box it checks, as in the design.
     if (signs.leftToRightProblems)
-        keepLeftToRight({lblNum1, imgAdd, imgMinus, imgMult, imgDivide, lblNum2, Image1, txtAnsw});
+        keepLeftToRight({lblNum1, imgAdd, imgMinus, imgMult, imgDivide, lblNum2, Image1, txtAnsw, cmdCheck});
     // Each caption may grow toward what it names.
     for (const Caption &caption : captions())
         giveCaptionRoom(caption.label, caption.names);
@@ -482,7 +488,7 @@ QString Form1::finishMessage() const
         //: The message after the answer of a run of one problem, without a clock.
         return tr("Good Job! You finished the problem");
     //: The message after the last answer of a run of a number of problems without a clock.
-    return tr("Good Job! You finished all %n Problems", nullptr, problems);
+    return withLanguagesDigits(tr("Good Job! You finished all %n Problems", nullptr, problems));
 }
 
 std::optional<bool> Form1::judgeAnswer()

@@ -3,6 +3,8 @@
 
 #include "spokenlist.h"
 
+#include "common/spokenproblem.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -100,7 +102,7 @@ public:
 
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
-    QString chosen() const { return list()->currentText(); }
+    QString chosen() const { return saidInstead(list()->currentText()).value_or(list()->currentText()); }
 };
 
 QAccessibleInterface *listInterface(const QString &className, QObject *object)

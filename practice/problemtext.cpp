@@ -54,5 +54,5 @@ QString problemText(ProblemType type, Fact fact, bool withAnswer)
                        .arg(QString::number(fact.left), operatorSign(type), QString::number(fact.right));
     if (withAnswer)
         text += u' ' + QString::number(answerOf(type, fact));
-    return text;
+    return withLanguagesDigits(text);
 }

@@ -6,6 +6,7 @@
 #include "common/announcer.h"
 #include "common/conversions.h"
 #include "common/fonts.h"
+#include "common/languageways.h"
 #include "common/programicon.h"
 #include "common/randomsource.h"
 #include "common/spokenproblem.h"
@@ -145,7 +146,7 @@ void ReviewWindow::showNextProblem()
     lblProblem->setText(problemText(m_type, fact, false));
     txtAnswer->setAccessibleDescription(spoken(m_type, fact));
     //: How many problems of the practice are still to be answered right.
-    lblLeft->setText(tr("Still to get right: %1").arg(m_toPractise.size()));
+    lblLeft->setText(withLanguagesDigits(tr("Still to get right: %1").arg(m_toPractise.size())));
 }
 
 void ReviewWindow::cmdCheck_Click()

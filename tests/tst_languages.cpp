@@ -57,6 +57,7 @@ private Q_SLOTS:
     void captionsGrowOnlyIntoFreeSpace();
     void listsChooseByItem_data();
     void listsChooseByItem();
+    void englishListIsSorted();
     void schoolSigns_data();
     void schoolSigns();
     void wholeRun_data();
@@ -604,6 +605,16 @@ void TestLanguages::listsChooseByItem_data()
     addLanguageRows();
 }
 
+// English keeps its list sorted as written: Addition, Division, Multiplication, Subtraction.
+void TestLanguages::englishListIsSorted()
+{
+    DrillWindow drill;
+    QStringList shown;
+    for (int i = 0; i < drill.list("cboProblem")->count(); ++i)
+        shown << drill.list("cboProblem")->itemText(i);
+    QCOMPARE(shown, (QStringList{"Addition", "Division", "Multiplication", "Subtraction"}));
+}
+
 void TestLanguages::listsChooseByItem()
 {
     QFETCH(QString, language);
@@ -614,17 +625,15 @@ void TestLanguages::listsChooseByItem()
     QComboBox *problems = drill.list("cboProblem");
     QComboBox *times = drill.list("cboTimer");
 
-    // The problem list in the reader's collation, each item the translation of its type.
+    // The problem list in the order schools teach the types, which no collation gives: addition,
+    // subtraction, multiplication, division; each item the translation of its type.
     QCOMPARE(problems->count(), 4);
-    QStringList shown;
+    QList<int> types;
     for (int i = 0; i < problems->count(); ++i) {
-        shown << problems->itemText(i);
+        types << problems->itemData(i).toInt();
         QCOMPARE(problems->itemText(i), drillText(problemTypeNames[problems->itemData(i).toInt()]));
     }
-    QStringList collated = shown;
-    const QCollator collator{QLocale(language)};
-    std::sort(collated.begin(), collated.end(), collator);
-    QCOMPARE(shown, collated);
+    QCOMPARE(types, (QList<int>{Addition, Subtraction, Multiplication, Division}));
 
     // The time list keeps its order, two minutes to eight.
     QCOMPARE(times->count(), 7);
@@ -768,17 +777,17 @@ void TestLanguages::rightToLeftLanguagesMirrorTheWindows()
         const auto leftOf = [](const QWidget *a, const QWidget *b) {
             return a->geometry().right() < b->geometry().left();
         };
-        // The problem: the first number, the sign, the second number, "=" and the answer box.
+        // The problem: the first number, the sign, the second number, "=", the answer box and Check
+        // beside the box it checks.
         const QWidget *const problem[] = {drill.label("lblNum1"), drill.label("imgMult"), drill.label("lblNum2"),
-            drill.label("Image1"), drill.answerBox()};
+            drill.label("Image1"), drill.answerBox(), drill.button("cmdCheck")};
         for (std::size_t i = 1; i < std::size(problem); ++i) {
             const QWidget *before = problem[i - 1];
             const QWidget *after = problem[i];
             QVERIFY2(problemRightToLeft ? leftOf(after, before) : leftOf(before, after),
                 qPrintable(after->objectName()));
         }
-        // Check follows the answer in the window's direction; each caption stands before its value.
-        QCOMPARE(leftOf(drill.button("cmdCheck"), drill.answerBox()), rightToLeft);
+        // Each caption stands before its value.
         QCOMPARE(leftOf(drill.label("lblCorrect"), drill.label("Label7")), rightToLeft);
         QCOMPARE(leftOf(drill.list("cboProblem"), drill.label("Label1")), rightToLeft);
         QCOMPARE(leftOf(drill.button("cmdExit"), drill.button("cmdStart")), rightToLeft);
