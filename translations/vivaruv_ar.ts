@@ -145,12 +145,12 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Opens the settings for teachers and parents.</source>
         <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يفتح إعدادات المعلمين وأولياء الأمور.</translation>
     </message>
     <message>
         <source>vivaruv: %1: %2; it is left out.</source>
         <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vivaruv: %1: %2؛ تم تجاهله.</translation>
     </message>
 </context>
 <context>
@@ -290,34 +290,37 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The damma on ي: eSpeak NG reads the bare يساوي as “ysāwī”.</translatorcomment>
+        <translation>%1 يُساوي %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
         <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ. %1. %2</translation>
     </message>
     <message>
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Vowelled, as “أَنْهَيْتَ المَسائِلَ المِئَةَ كُلَّها.”: eSpeak NG garbles the bare words.</translatorcomment>
+        <translation>أَنْهَيْتَ المَسْأَلَة.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Zero, one, two (the dual, without a number), 3–10, 11–99, 100 and up. “وعَدَدُها %n”: the number stands alone, not before مسائل or مسألة, so eSpeak NG&apos;s masculine reading of it is not a fault of agreement.</translatorcomment>
+        <translation>
+            <numerusform>أَنْهَيْتَ المَسائِلَ كُلَّها.</numerusform>
+            <numerusform>أَنْهَيْتَ المَسْأَلَة.</numerusform>
+            <numerusform>أَنْهَيْتَ المَسْأَلَتَيْن.</numerusform>
+            <numerusform>أَنْهَيْتَ المَسائِلَ كُلَّها، وعَدَدُها %n.</numerusform>
+            <numerusform>أَنْهَيْتَ المَسائِلَ كُلَّها، وعَدَدُها %n.</numerusform>
+            <numerusform>أَنْهَيْتَ المَسائِلَ كُلَّها، وعَدَدُها %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrong. %1.</source>
         <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
-        <translation type="unfinished">خطأ. %1.</translation>
+        <translation>خطأ. %1.</translation>
     </message>
 </context>
 <context>
@@ -434,23 +437,25 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>No time limit</source>
         <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Stands where “الوقت” stood; 134 px at 18 pt.</translatorcomment>
+        <translation>بلا وقت محدد</translation>
     </message>
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أحسنت! لقد أنهيت المسألة.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translatorcomment>Zero, one, two (the dual), 3–10, 11–99, 100 and up. Not “المسائل الـ%n”, which is newspaper style, not a school&apos;s; “وعددها %n” needs no agreement with the count. With its full stop.</translatorcomment>
+        <translation>
+            <numerusform>أحسنت! لقد أنهيت المسائل كلها.</numerusform>
+            <numerusform>أحسنت! لقد أنهيت المسألة.</numerusform>
+            <numerusform>أحسنت! لقد أنهيت المسألتين كلتيهما.</numerusform>
+            <numerusform>أحسنت! لقد أنهيت المسائل كلها، وعددها %n.</numerusform>
+            <numerusform>أحسنت! لقد أنهيت المسائل كلها، وعددها %n.</numerusform>
+            <numerusform>أحسنت! لقد أنهيت المسائل كلها، وعددها %n.</numerusform>
         </translation>
     </message>
 </context>
@@ -541,178 +546,186 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Practise these again:</source>
         <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تدرّب على هذه المسائل مرة أخرى:</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The teacher&apos;s word. This button has no access key, so the reason for the drill window&apos;s “أجب” does not apply here.</translatorcomment>
+        <translation>تحقّق</translation>
     </message>
     <message>
         <source>Practise them</source>
         <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تدرّب عليها</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The review window&apos;s button that closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>The review&apos;s practice after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>صحيح!</translation>
     </message>
     <message>
         <source>Not quite: %1</source>
         <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس تمامًا. الصواب: %1</translation>
     </message>
     <message>
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Vowelled where eSpeak NG needs it: the bare تماما is read “tmāmā”.</translatorcomment>
+        <translation>لَيْسَ تَمامًا. الصواب: %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
         <extracomment>How many problems of the practice are still to be answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المسائل الباقية: %1</translation>
     </message>
     <message>
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Shown and also spoken after the last answer: vowelled, since eSpeak NG reads the bare أحسنت and أجبت as “ʔḥsnt”, “ʔdʒbt”.</translatorcomment>
+        <translation>أَحْسَنْتَ! أَجَبْتَ عَنِ المَسائِلِ كُلِّها إِجابَةً صَحيحَة.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished">الجمع</translation>
+        <translation>الجمع</translation>
     </message>
     <message>
         <source>First numbers</source>
         <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العدد الأول</translation>
     </message>
     <message>
         <source>Second numbers</source>
         <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>العدد الثاني</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished">الطرح</translation>
+        <translation>الطرح</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
 ----------
 The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The school&apos;s word for the result of a subtraction or a division fact.</translatorcomment>
+        <translation>الناتج</translation>
     </message>
     <message>
         <source>Numbers taken away</source>
         <extracomment>The number taken away in each subtraction fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The school&apos;s word (المطروح منه − المطروح = الفرق).</translatorcomment>
+        <translation>المطروح</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished">الضرب</translation>
+        <translation>الضرب</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished">القسمة</translation>
+        <translation>القسمة</translation>
     </message>
     <message>
         <source>Divisors</source>
         <extracomment>The number divided by in each division fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The school&apos;s word (المقسوم ÷ المقسوم عليه = خارج القسمة).</translatorcomment>
+        <translation>المقسوم عليه</translation>
     </message>
     <message>
         <source>Vivaruv: settings for teachers and parents</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv: إعدادات للمعلمين وأولياء الأمور</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التدريب</translation>
     </message>
     <message>
         <source>Facts to practise</source>
         <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسائل التدريب</translation>
     </message>
     <message>
         <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
         <extracomment>How the facts are chosen, above the four problem types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A left-to-right mark (U+200E) before 1-10: without it the Arabic text around it shows the range as 10-1, while the fields show it as it is typed, 1-10.</translatorcomment>
+        <translation>حدّد نوع العملية واكتب الأعداد التي تتكوّن منها مسائله. النوع الذي لا تحدّده تبقى مسائله بالأعداد من 1 إلى 10. اكتب أعدادًا من 0 إلى 12 ونطاقات، مثل 7، أو 2,5,10، أو ‎1-10.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض مسائل الجمع والضرب بالترتيبين (3 × 7 و7 × 3)</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>The group of the settings for a run of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الجولات</translation>
     </message>
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حتى 100 مسألة في وقت محدد يختاره المتعلّم</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>
         <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عدد محدد من المسائل دون توقيت:</translation>
     </message>
     <message>
         <source>Number of problems</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد المسائل</translation>
     </message>
     <message>
         <source>Show the right answer after a wrong one</source>
         <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عرض الإجابة الصحيحة بعد الإجابة الخاطئة</translation>
     </message>
     <message>
         <source>Offer the missed problems for practice when a run ends</source>
         <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اقتراح التدرّب من جديد على المسائل التي أخطأ فيها المتعلّم عند انتهاء الجولة</translation>
     </message>
     <message>
         <source>no numbers are written</source>
         <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُكتب أي أعداد</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>
         <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>“الضرب، خانة «العدد الثاني»: 13 ليس عددًا من 0 إلى 12.”</translatorcomment>
+        <translation>%1، خانة «%2»: %3.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1.</source>
         <extracomment>The settings file could not be written; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات في الملف %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -720,52 +733,55 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
         <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Left-to-right marks (U+200E) before %1 and 1-10, so that they show as typed (1-10, not 10-1).</translatorcomment>
+        <translation>«‎%1» ليس قائمة أعداد ونطاقات مثل «2,5,10» أو «‎1-10»</translation>
     </message>
     <message>
         <source>%1 is not a number from %2 to %3</source>
         <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس عددًا من %2 إلى %3</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
         <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A left-to-right mark (U+200E) before %1: without it the Arabic text shows the refused 10-1 as 1-10.</translatorcomment>
+        <translation>النطاق ‎%1 معكوس: بدايته أكبر من نهايته</translation>
     </message>
     <message>
         <source>a divisor of 0 is not allowed</source>
         <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا تجوز القسمة على 0</translation>
     </message>
     <message>
         <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
         <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A left-to-right mark (U+200E) before 7 1-10, so that it shows as typed.</translatorcomment>
+        <translation>ليس قائمتين من الأعداد بينهما مسافة، مثل «‎7 1-10»</translation>
     </message>
     <message>
         <source>not true or false</source>
         <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس true ولا false</translation>
     </message>
     <message>
         <source>not a whole number from %1 to %2</source>
         <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس عددًا صحيحًا من %1 إلى %2</translation>
     </message>
     <message>
         <source>not a full path to a folder</source>
         <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس مسارًا كاملًا إلى مجلد</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
         <extracomment>A settings file that is there but cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الملف</translation>
     </message>
     <message>
         <source>not a setting of this program</source>
         <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس من إعدادات هذا البرنامج</translation>
     </message>
 </context>
 <context>

@@ -144,12 +144,12 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>Opens the settings for teachers and parents.</source>
         <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Einstellungen für Lehrkräfte und Eltern.</translation>
     </message>
     <message>
         <source>vivaruv: %1: %2; it is left out.</source>
         <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vivaruv: %1: %2; die Zeile wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -274,30 +274,30 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
         <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falsch. %1. %2</translation>
     </message>
     <message>
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabe ist geschafft.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe geschafft.</numerusform>
+            <numerusform>Alle %n Aufgaben geschafft.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrong. %1.</source>
         <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
-        <translation type="unfinished">Falsch. %1.</translation>
+        <translation>Falsch. %1.</translation>
     </message>
 </context>
 <context>
@@ -412,19 +412,19 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>No time limit</source>
         <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Uhr</translation>
     </message>
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht! Du hast die Aufgabe gerechnet.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gut gemacht! Du hast %n Aufgabe gerechnet.</numerusform>
+            <numerusform>Gut gemacht! Du hast alle %n Aufgaben gerechnet.</numerusform>
         </translation>
     </message>
 </context>
@@ -509,178 +509,178 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>Practise these again:</source>
         <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übe diese Aufgaben noch einmal:</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Practise them</source>
         <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt üben</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The review window&apos;s button that closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>The review&apos;s practice after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtig!</translation>
     </message>
     <message>
         <source>Not quite: %1</source>
         <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ganz: %1</translation>
     </message>
     <message>
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ganz: %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
         <extracomment>How many problems of the practice are still to be answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch übrig: %1</translation>
     </message>
     <message>
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht! Jetzt hast du alle richtig.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished">Plusaufgaben</translation>
+        <translation>Plusaufgaben</translation>
     </message>
     <message>
         <source>First numbers</source>
         <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erste Zahlen</translation>
     </message>
     <message>
         <source>Second numbers</source>
         <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Zahlen</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished">Minusaufgaben</translation>
+        <translation>Minusaufgaben</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
 ----------
 The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Numbers taken away</source>
         <extracomment>The number taken away in each subtraction fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abzuziehende Zahlen</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished">Malaufgaben</translation>
+        <translation>Malaufgaben</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished">Geteiltaufgaben</translation>
+        <translation>Geteiltaufgaben</translation>
     </message>
     <message>
         <source>Divisors</source>
         <extracomment>The number divided by in each division fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teiler</translation>
     </message>
     <message>
         <source>Vivaruv: settings for teachers and parents</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv: Einstellungen für Lehrkräfte und Eltern</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Üben</translation>
     </message>
     <message>
         <source>Facts to practise</source>
         <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben zum Üben</translation>
     </message>
     <message>
         <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
         <extracomment>How the facts are chosen, above the four problem types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie für eine Aufgabenart die Zahlen, aus denen ihre Aufgaben gebildet werden. Eine Aufgabenart ohne eigene Auswahl behält ihre Aufgaben mit den Zahlen 1 bis 10. Schreiben Sie Zahlen von 0 bis 12 und Bereiche, durch Kommas getrennt, etwa 7 oder 2,5,10 oder 1-10.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plus- und Malaufgaben in beiden Reihenfolgen zeigen (3 · 7 und 7 · 3)</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>The group of the settings for a run of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu 100 Aufgaben gegen die Uhr, in der Zeit, die das Kind wählt</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>
         <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine feste Anzahl Aufgaben ohne Uhr:</translation>
     </message>
     <message>
         <source>Number of problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Aufgaben</translation>
     </message>
     <message>
         <source>Show the right answer after a wrong one</source>
         <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer falschen Antwort die richtige zeigen</translation>
     </message>
     <message>
         <source>Offer the missed problems for practice when a run ends</source>
         <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende einer Runde die falsch gelösten Aufgaben zum Üben anbieten</translation>
     </message>
     <message>
         <source>no numbers are written</source>
         <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es sind keine Zahlen eingetragen</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>
         <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1.</source>
         <extracomment>The settings file could not be written; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -688,52 +688,52 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
         <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Liste von Zahlen und Bereichen wie „2,5,10“ oder „1-10“</translation>
     </message>
     <message>
         <source>%1 is not a number from %2 to %3</source>
         <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Zahl von %2 bis %3</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
         <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>im Bereich %1 steht die größere Zahl vorn</translation>
     </message>
     <message>
         <source>a divisor of 0 is not allowed</source>
         <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Teiler 0 ist nicht erlaubt</translation>
     </message>
     <message>
         <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
         <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine zwei durch ein Leerzeichen getrennten Zahlenlisten wie „7 1-10“</translation>
     </message>
     <message>
         <source>not true or false</source>
         <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>weder true noch false</translation>
     </message>
     <message>
         <source>not a whole number from %1 to %2</source>
         <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine ganze Zahl von %1 bis %2</translation>
     </message>
     <message>
         <source>not a full path to a folder</source>
         <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein vollständiger Pfad zu einem Ordner</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
         <extracomment>A settings file that is there but cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>not a setting of this program</source>
         <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine Einstellung dieses Programms</translation>
     </message>
 </context>
 <context>

@@ -144,12 +144,12 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>Opens the settings for teachers and parents.</source>
         <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre les réglages pour les enseignants et les parents.</translation>
     </message>
     <message>
         <source>vivaruv: %1: %2; it is left out.</source>
         <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vivaruv&#xa0;: %1&#xa0;: %2&#x202f;; on n’en tient pas compte.</translation>
     </message>
 </context>
 <context>
@@ -274,30 +274,30 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 égale %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
         <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faux. %1. %2</translation>
     </message>
     <message>
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as fait le calcul.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tu as fait %n calcul.</numerusform>
+            <numerusform>Tu as fait les %n calculs.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrong. %1.</source>
         <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
-        <translation type="unfinished">Faux. %1.</translation>
+        <translation>Faux. %1.</translation>
     </message>
 </context>
 <context>
@@ -415,19 +415,19 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>No time limit</source>
         <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans chrono</translation>
     </message>
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#x202f;! Tu as fait le calcul</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bravo&#x202f;! Tu as fait %n calcul</numerusform>
+            <numerusform>Bravo&#x202f;! Tu as fait les %n calculs</numerusform>
         </translation>
     </message>
 </context>
@@ -513,178 +513,178 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>Practise these again:</source>
         <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Refais ces calculs&#xa0;:</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Practise them</source>
         <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>S’entraîner</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The review window&apos;s button that closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>The review&apos;s practice after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Juste&#x202f;!</translation>
     </message>
     <message>
         <source>Not quite: %1</source>
         <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas tout à fait&#xa0;: %1</translation>
     </message>
     <message>
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pas tout à fait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
         <extracomment>How many problems of the practice are still to be answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encore à réussir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bravo&#x202f;! Tu les as tous réussis.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished">Addition</translation>
+        <translation>Addition</translation>
     </message>
     <message>
         <source>First numbers</source>
         <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premier nombre</translation>
     </message>
     <message>
         <source>Second numbers</source>
         <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deuxième nombre</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished">Soustraction</translation>
+        <translation>Soustraction</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
 ----------
 The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Numbers taken away</source>
         <extracomment>The number taken away in each subtraction fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre enlevé</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished">Multiplication</translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished">Division</translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Divisors</source>
         <extracomment>The number divided by in each division fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diviseur</translation>
     </message>
     <message>
         <source>Vivaruv: settings for teachers and parents</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv&#xa0;: réglages pour les enseignants et les parents</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entraînement</translation>
     </message>
     <message>
         <source>Facts to practise</source>
         <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calculs à travailler</translation>
     </message>
     <message>
         <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
         <extracomment>How the facts are chosen, above the four problem types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les nombres des calculs pour un type de calcul. Un type que vous ne choisissez pas garde ses calculs avec les nombres de 1 à 10. Écrivez des nombres de 0 à 12 et des intervalles, par exemple 7, ou 2,5,10, ou 1-10.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proposer les additions et les multiplications dans les deux sens (3 × 7 et 7 × 3)</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>The group of the settings for a run of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à 100 calculs contre la montre, dans le temps choisi par l’élève</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>
         <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de calculs, sans chronomètre&#xa0;:</translation>
     </message>
     <message>
         <source>Number of problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de calculs</translation>
     </message>
     <message>
         <source>Show the right answer after a wrong one</source>
         <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Montrer la bonne réponse après une réponse fausse</translation>
     </message>
     <message>
         <source>Offer the missed problems for practice when a run ends</source>
         <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Proposer de refaire les calculs manqués à la fin d’une série</translation>
     </message>
     <message>
         <source>no numbers are written</source>
         <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun nombre n’est écrit</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>
         <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1.</source>
         <extracomment>The settings file could not be written; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer les réglages dans %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -692,52 +692,52 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
         <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste de nombres et d’intervalles comme «&#xa0;2,5,10&#xa0;» ou «&#xa0;1-10&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is not a number from %2 to %3</source>
         <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un nombre de %2 à %3</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
         <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’intervalle %1 va du plus grand au plus petit</translation>
     </message>
     <message>
         <source>a divisor of 0 is not allowed</source>
         <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>on ne peut pas diviser par 0</translation>
     </message>
     <message>
         <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
         <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il faut deux listes de nombres séparées par un espace, comme «&#xa0;7 1-10&#xa0;»</translation>
     </message>
     <message>
         <source>not true or false</source>
         <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il faut «&#xa0;true&#xa0;» ou «&#xa0;false&#xa0;»</translation>
     </message>
     <message>
         <source>not a whole number from %1 to %2</source>
         <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il faut un nombre entier de %1 à %2</translation>
     </message>
     <message>
         <source>not a full path to a folder</source>
         <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il faut le chemin complet d’un dossier</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
         <extracomment>A settings file that is there but cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu</translation>
     </message>
     <message>
         <source>not a setting of this program</source>
         <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un réglage de ce programme</translation>
     </message>
 </context>
 <context>

@@ -144,12 +144,12 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Opens the settings for teachers and parents.</source>
         <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opent de instellingen voor leerkrachten en ouders.</translation>
     </message>
     <message>
         <source>vivaruv: %1: %2; it is left out.</source>
         <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vivaruv: %1: %2; de regel wordt overgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -272,30 +272,30 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
         <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout. %1. %2</translation>
     </message>
     <message>
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De som is gemaakt.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n som gemaakt.</numerusform>
+            <numerusform>Alle %n sommen gemaakt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrong. %1.</source>
         <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
-        <translation type="unfinished">Fout. %1.</translation>
+        <translation>Fout. %1.</translation>
     </message>
 </context>
 <context>
@@ -410,19 +410,19 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>No time limit</source>
         <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zonder klok</translation>
     </message>
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed gedaan! Je hebt de som af.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Goed gedaan! Je hebt %n som af.</numerusform>
+            <numerusform>Goed gedaan! Je hebt alle %n sommen af.</numerusform>
         </translation>
     </message>
 </context>
@@ -508,178 +508,178 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Practise these again:</source>
         <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oefen deze sommen nog een keer:</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Practise them</source>
         <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oefenen</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The review window&apos;s button that closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>The review&apos;s practice after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed!</translation>
     </message>
     <message>
         <source>Not quite: %1</source>
         <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet helemaal: %1</translation>
     </message>
     <message>
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet helemaal: %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
         <extracomment>How many problems of the practice are still to be answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nog te gaan: %1</translation>
     </message>
     <message>
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed gedaan! Je hebt ze nu allemaal goed.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished">Plussommen</translation>
+        <translation>Plussommen</translation>
     </message>
     <message>
         <source>First numbers</source>
         <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eerste getallen</translation>
     </message>
     <message>
         <source>Second numbers</source>
         <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tweede getallen</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished">Minsommen</translation>
+        <translation>Minsommen</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
 ----------
 The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden</translation>
     </message>
     <message>
         <source>Numbers taken away</source>
         <extracomment>The number taken away in each subtraction fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Af te trekken getallen</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished">Keersommen</translation>
+        <translation>Keersommen</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished">Deelsommen</translation>
+        <translation>Deelsommen</translation>
     </message>
     <message>
         <source>Divisors</source>
         <extracomment>The number divided by in each division fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Delers</translation>
     </message>
     <message>
         <source>Vivaruv: settings for teachers and parents</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv: instellingen voor leerkrachten en ouders</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oefenen</translation>
     </message>
     <message>
         <source>Facts to practise</source>
         <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommen om te oefenen</translation>
     </message>
     <message>
         <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
         <extracomment>How the facts are chosen, above the four problem types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies voor een soort som de getallen waarmee de sommen worden gemaakt. Een soort som waarvoor je niets kiest, houdt de sommen met de getallen 1 tot en met 10. Schrijf getallen van 0 tot en met 12 en reeksen, gescheiden door komma’s, zoals 7 of 2,5,10 of 1-10.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plus- en keersommen in beide volgordes tonen (3 × 7 en 7 × 3)</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>The group of the settings for a run of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tot 100 sommen tegen de klok, in de tijd die het kind kiest</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>
         <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een vast aantal sommen zonder klok:</translation>
     </message>
     <message>
         <source>Number of problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal sommen</translation>
     </message>
     <message>
         <source>Show the right answer after a wrong one</source>
         <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Na een fout antwoord het goede antwoord tonen</translation>
     </message>
     <message>
         <source>Offer the missed problems for practice when a run ends</source>
         <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aan het eind van een ronde de foute sommen aanbieden om te oefenen</translation>
     </message>
     <message>
         <source>no numbers are written</source>
         <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>er zijn geen getallen ingevuld</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>
         <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1.</source>
         <extracomment>The settings file could not be written; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen konden niet worden opgeslagen in %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -687,52 +687,52 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
         <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen lijst van getallen en reeksen zoals ‘2,5,10’ of ‘1-10’</translation>
     </message>
     <message>
         <source>%1 is not a number from %2 to %3</source>
         <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen getal van %2 tot en met %3</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
         <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in de reeks %1 staat het grootste getal voorop</translation>
     </message>
     <message>
         <source>a divisor of 0 is not allowed</source>
         <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de deler 0 is niet toegestaan</translation>
     </message>
     <message>
         <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
         <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen twee lijsten van getallen gescheiden door een spatie, zoals ‘7 1-10’</translation>
     </message>
     <message>
         <source>not true or false</source>
         <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niet true of false</translation>
     </message>
     <message>
         <source>not a whole number from %1 to %2</source>
         <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen geheel getal van %1 tot en met %2</translation>
     </message>
     <message>
         <source>not a full path to a folder</source>
         <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen volledig pad naar een map</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
         <extracomment>A settings file that is there but cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het bestand kan niet worden gelezen</translation>
     </message>
     <message>
         <source>not a setting of this program</source>
         <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen instelling van dit programma</translation>
     </message>
 </context>
 <context>

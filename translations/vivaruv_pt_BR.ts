@@ -144,12 +144,12 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Opens the settings for teachers and parents.</source>
         <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abre as configurações para professores e pais.</translation>
     </message>
     <message>
         <source>vivaruv: %1: %2; it is left out.</source>
         <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vivaruv: %1: %2; isso foi ignorado.</translation>
     </message>
 </context>
 <context>
@@ -272,30 +272,30 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é igual a %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
         <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errado. %1. %2</translation>
     </message>
     <message>
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Você fez a conta.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Você fez %n conta.</numerusform>
+            <numerusform>Você fez as %n contas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Wrong. %1.</source>
         <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
-        <translation type="unfinished">Errado. %1.</translation>
+        <translation>Errado. %1.</translation>
     </message>
 </context>
 <context>
@@ -412,19 +412,19 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>No time limit</source>
         <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sem cronômetro</translation>
     </message>
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem! Você terminou a conta</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Muito bem! Você terminou %n conta</numerusform>
+            <numerusform>Muito bem! Você terminou as %n contas</numerusform>
         </translation>
     </message>
 </context>
@@ -511,178 +511,178 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Practise these again:</source>
         <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treine de novo estas contas:</translation>
     </message>
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Confira</translation>
     </message>
     <message>
         <source>Practise them</source>
         <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treinar</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>The review window&apos;s button that closes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Right!</source>
         <extracomment>The review&apos;s practice after a right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Certo!</translation>
     </message>
     <message>
         <source>Not quite: %1</source>
         <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quase! %1</translation>
     </message>
     <message>
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quase! %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
         <extracomment>How many problems of the practice are still to be answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta acertar: %1</translation>
     </message>
     <message>
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muito bem! Você acertou todas.</translation>
     </message>
 </context>
 <context>
     <name>SettingsWindow</name>
     <message>
         <source>Addition</source>
-        <translation type="unfinished">Adição</translation>
+        <translation>Adição</translation>
     </message>
     <message>
         <source>First numbers</source>
         <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro número</translation>
     </message>
     <message>
         <source>Second numbers</source>
         <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Segundo número</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation type="unfinished">Subtração</translation>
+        <translation>Subtração</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
 ----------
 The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resposta</translation>
     </message>
     <message>
         <source>Numbers taken away</source>
         <extracomment>The number taken away in each subtraction fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Número subtraído</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation type="unfinished">Multiplicação</translation>
+        <translation>Multiplicação</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation type="unfinished">Divisão</translation>
+        <translation>Divisão</translation>
     </message>
     <message>
         <source>Divisors</source>
         <extracomment>The number divided by in each division fact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Divisor</translation>
     </message>
     <message>
         <source>Vivaruv: settings for teachers and parents</source>
         <extracomment>The settings window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vivaruv: configurações para professores e pais</translation>
     </message>
     <message>
         <source>Practice</source>
         <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Treino</translation>
     </message>
     <message>
         <source>Facts to practise</source>
         <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contas para treinar</translation>
     </message>
     <message>
         <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
         <extracomment>How the facts are chosen, above the four problem types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha os números das contas de cada tipo. Um tipo não escolhido continua com as contas dos números de 1 a 10. Escreva números de 0 a 12 e intervalos, como 7, ou 2,5,10, ou 1-10.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as contas de adição e de multiplicação nas duas ordens (3 × 7 e 7 × 3)</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>The group of the settings for a run of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Até 100 contas contra o relógio, no tempo que o aluno escolher</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>
         <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um número de contas sem limite de tempo:</translation>
     </message>
     <message>
         <source>Number of problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de contas</translation>
     </message>
     <message>
         <source>Show the right answer after a wrong one</source>
         <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a resposta certa depois de uma errada</translation>
     </message>
     <message>
         <source>Offer the missed problems for practice when a run ends</source>
         <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ao fim de uma rodada, oferecer treino das contas erradas</translation>
     </message>
     <message>
         <source>no numbers are written</source>
         <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum número foi escrito</translation>
     </message>
     <message>
         <source>%1, %2: %3.</source>
         <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1.</source>
         <extracomment>The settings file could not be written; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar as configurações em %1.</translation>
     </message>
     <message>
         <source>Save</source>
         <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -690,52 +690,52 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
         <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não é uma lista de números e intervalos como “2,5,10” ou “1-10”</translation>
     </message>
     <message>
         <source>%1 is not a number from %2 to %3</source>
         <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um número de %2 a %3</translation>
     </message>
     <message>
         <source>the range %1 runs backwards</source>
         <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o intervalo %1 vai do maior para o menor</translation>
     </message>
     <message>
         <source>a divisor of 0 is not allowed</source>
         <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não se pode dividir por 0</translation>
     </message>
     <message>
         <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
         <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>devem ser duas listas de números separadas por um espaço, como “7 1-10”</translation>
     </message>
     <message>
         <source>not true or false</source>
         <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deve ser “true” ou “false”</translation>
     </message>
     <message>
         <source>not a whole number from %1 to %2</source>
         <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deve ser um número inteiro de %1 a %2</translation>
     </message>
     <message>
         <source>not a full path to a folder</source>
         <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deve ser o caminho completo de uma pasta</translation>
     </message>
     <message>
         <source>the file cannot be read</source>
         <extracomment>A settings file that is there but cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler o arquivo</translation>
     </message>
     <message>
         <source>not a setting of this program</source>
         <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é uma configuração deste programa</translation>
     </message>
 </context>
 <context>
