@@ -7,6 +7,7 @@
 #include "common/translations.h"
 
 #include <cstring>
+#include <QGuiApplication>
 
 namespace {
 
@@ -54,5 +55,9 @@ QString problemText(ProblemType type, Fact fact, bool withAnswer)
                        .arg(QString::number(fact.left), operatorSign(type), QString::number(fact.right));
     if (withAnswer)
         text += u' ' + QString::number(answerOf(type, fact));
+    // In a right-to-left window the numbers and signs would run from the right; a language whose
+    // schools write arithmetic from left to right keeps it so.
+    if (QGuiApplication::isRightToLeft() && schoolSigns(textLanguage()).leftToRightProblems)
+        text = QChar(u'\u202a') + text + QChar(u'\u202c');
     return withLanguagesDigits(text);
 }

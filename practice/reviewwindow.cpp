@@ -7,6 +7,7 @@
 #include "common/conversions.h"
 #include "common/fonts.h"
 #include "common/languageways.h"
+#include "common/translations.h"
 #include "common/programicon.h"
 #include "common/randomsource.h"
 #include "common/spokenproblem.h"
@@ -88,10 +89,16 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     txtAnswer->setAccessibleName(QCoreApplication::translate("DrillSpeech", "Answer"));
     lblResult->setWordWrap(true);
 
-    auto *problemRow = new QHBoxLayout;
-    problemRow->addWidget(lblProblem);
-    problemRow->addWidget(txtAnswer);
-    problemRow->addWidget(cmdCheck);
+    // The answer box stands after "=", where the problem ends: on its left in a right-to-left window,
+    // unless the language's schools write arithmetic from left to right.
+    auto *problemRow = new QWidget(this);
+    if (schoolSigns(textLanguage()).leftToRightProblems)
+        problemRow->setLayoutDirection(Qt::LeftToRight);
+    auto *problemLayout = new QHBoxLayout(problemRow);
+    problemLayout->setContentsMargins(QMargins());
+    problemLayout->addWidget(lblProblem);
+    problemLayout->addWidget(txtAnswer);
+    problemLayout->addWidget(cmdCheck);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdPractise);
@@ -99,7 +106,7 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblMissed);
     layout->addWidget(lstMissed);
-    layout->addLayout(problemRow);
+    layout->addWidget(problemRow);
     layout->addWidget(lblResult);
     layout->addWidget(lblLeft);
     layout->addLayout(buttons);

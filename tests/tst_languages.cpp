@@ -7,6 +7,7 @@
 #include "common/controltable.h"
 #include "common/fonts.h"
 #include "common/languageways.h"
+#include "common/numberlabel.h"
 #include "common/signpicture.h"
 #include "common/translations.h"
 #include "drilltestkit.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void schoolSigns();
     void wholeRun_data();
     void wholeRun();
+    void numbersInTheLanguagesDigits();
     void percentSignStandsAsTheLanguageWritesIt_data();
     void percentSignStandsAsTheLanguageWritesIt();
     void rightToLeftLanguagesMirrorTheWindows_data();
@@ -699,6 +701,60 @@ void TestLanguages::schoolSigns()
         for (int x = 0; x < shown.width(); ++x)
             QVERIFY2((shown.pixelColor(x, y) == colours.stroke) == (drawn.pixelColor(x, y) == colours.stroke),
                 qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+// Arabic shows every number of its windows in the Arabic-Indic digits its schools write, through a
+// whole run and its clock, while the program reads and compares the labels' texts as ever; every
+// other language shows ASCII digits.
+void TestLanguages::numbersInTheLanguagesDigits()
+{
+    QStringList languages = translatedLanguages();
+    languages << QStringLiteral("en");
+    for (const QString &language : languages) {
+        const Translations translations({language});
+        const bool arabic = language == u"ar";
+        const auto shown = [](const QLabel *label) {
+            const auto *number = dynamic_cast<const NumberLabel *>(label);
+            return number ? number->shownText() : label->text();
+        };
+        const auto written = [arabic](const QString &ascii) {
+            QString text = ascii;
+            if (arabic) {
+                for (QChar &c : text) {
+                    if (c.isDigit())
+                        c = QChar(char16_t(0x0660 + c.digitValue()));
+                    else if (c == u'%')
+                        c = QChar(u'\u066a');
+                }
+            }
+            return text;
+        };
+        const char *const numbers[] = {
+            "lblNum1", "lblNum2", "lblCorrect", "lblWrong", "lblLeft", "lblPercent", "lblmin", "lblSecond", "Label5"};
+
+        DrillWindow drill;
+        MessageBoxWatcher watcher;
+        chooseItem(drill.list("cboProblem"), Division);
+        chooseItem(drill.list("cboTimer"), 0);
+        drill.random.queueOperands({10, 10});
+        QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+        for (int answered = 0; answered < 100; ++answered) {
+            for (const char *name : numbers)
+                QVERIFY2(shown(drill.label(name)) == written(drill.text(name)),
+                    qPrintable(QStringLiteral("%1 %2: %3").arg(language, QLatin1String(name), shown(drill.label(name)))));
+            // The answer typed in the digits of the language's school, or ASCII.
+            const QStringList problem = drill.problem().split(u' ');
+            drill.answer(written(QString::number(problem.first().toInt() / problem.last().toInt())));
+            if (answered == 0)
+                drill.tick(75);
+        }
+        QCOMPARE(drill.text("lblCorrect"), QStringLiteral("100"));
+        QCOMPARE(shown(drill.label("lblPercent")), written(QStringLiteral("100")));
+        QCOMPARE(shown(drill.label("lblmin")) + u':' + shown(drill.label("lblSecond")), written(QStringLiteral("0:45")));
+        // The title window's version too.
+        frmAbout title;
+        QCOMPARE(shown(title.findChild<QLabel *>(QStringLiteral("lblVersion"))).contains(written(QStringLiteral(VIVARUV_VERSION))), true);
+    }
 }
 
 void TestLanguages::percentSignStandsAsTheLanguageWritesIt_data()

@@ -6,7 +6,9 @@
 // practised again when a run ends.
 #include "common/announcer.h"
 #include "drilltestkit.h"
+#include "common/translations.h"
 #include "practice/facts.h"
+#include "practice/problemtext.h"
 #include "practice/reviewwindow.h"
 #include "practice/rightanswer.h"
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void reviewPractisesUntilEachIsRight();
     void noReviewWithoutMisses_data();
     void noReviewWithoutMisses();
+    void problemsReadAsTheSchoolWritesThem_data();
+    void problemsReadAsTheSchoolWritesThem();
 };
 
 namespace {
@@ -571,6 +575,42 @@ void TestPractice::noReviewWithoutMisses()
     drill.start(QStringLiteral("Multiplication"), QStringLiteral("Two Minutes"));
     drill.answer(answer);
     QVERIFY(!inReview([&] { QTest::mouseClick(drill.button("cmdStop"), Qt::LeftButton); }));
+}
+
+void TestPractice::problemsReadAsTheSchoolWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("answerAfterTheProblem"); // on its right, as the problem reads
+
+    QTest::newRow("English") << "en" << "7 \u00d7 8 = 56" << true;
+    QTest::newRow("German") << "de" << "7 \u00b7 8 = 56" << true;
+    // Hebrew schools write arithmetic from left to right, also in a window laid out from the right.
+    QTest::newRow("Hebrew") << "he" << "\u202a7 \u00d7 8 = 56\u202c" << true;
+    // Arabic schools write it from the right, in their own digits.
+    QTest::newRow("Arabic") << "ar" << "\u0667 \u00d7 \u0668 = \u0665\u0666" << false;
+}
+
+// The fact shown after a wrong answer and in the review reads as the language's schools write it, and
+// in the review the answer box stands where the problem ends.
+void TestPractice::problemsReadAsTheSchoolWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(bool, answerAfterTheProblem);
+    {
+        const Translations translations({language});
+        QCoreApplication::processEvents();
+        QCOMPARE(problemText(ProblemType::Multiplication, {7, 8}, true), text);
+        ClockRandomSource random;
+        ReviewWindow review(ProblemType::Multiplication, {{7, 8}}, &random);
+        review.show();
+        QTest::mouseClick(review.findChild<QPushButton *>(QStringLiteral("cmdPractise")), Qt::LeftButton);
+        const QRect problem = review.findChild<QLabel *>(QStringLiteral("lblProblem"))->geometry();
+        const QRect answer = review.findChild<QLineEdit *>(QStringLiteral("txtAnswer"))->geometry();
+        QCOMPARE(answer.left() > problem.right(), answerAfterTheProblem);
+    }
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestPractice)

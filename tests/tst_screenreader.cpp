@@ -4,6 +4,7 @@
 // What a screen reader finds and hears of the program's windows, asked of the real windows through
 // Qt's accessibility interfaces, with the events they send captured as the screen reader would get them.
 #include "common/announcer.h"
+#include "common/spokenproblem.h"
 #include "drill/drillspeech.h"
 #include "drilltestkit.h"
 #include "title/form2.h"
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void timesInWordsInEachLanguage_data();
     void timesInWordsInEachLanguage();
     void informationWindowNamedAndRead();
+    void wordsWrittenAsHeard_data();
+    void wordsWrittenAsHeard();
 };
 
 namespace {
@@ -600,6 +603,33 @@ void TestScreenReader::informationWindowNamedAndRead()
         const QString text = information.findChild<QLabel *>(QString::fromLatin1(label))->text();
         QVERIFY2(description.contains(text), label);
     }
+}
+
+void TestScreenReader::wordsWrittenAsHeard_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said"); // "-": nothing in the table
+
+    const QString arabic = QStringLiteral("3=ثلاث دقائق|4=أربع دقائق|10=عشر دقائق");
+    QTest::newRow("a count in the table") << arabic << "4" << QStringLiteral("أربع دقائق");
+    QTest::newRow("the last pair") << arabic << "10" << QStringLiteral("عشر دقائق");
+    QTest::newRow("a count the engine says right") << arabic << "2" << "-";
+    QTest::newRow("not a prefix") << arabic << "1" << "-";
+    QTest::newRow("blanks around") << QStringLiteral(" 開始 = かいし | 停止=ちゅうし ") << QStringLiteral("開始")
+                                   << QStringLiteral("かいし");
+    QTest::newRow("a language with nothing to mend") << "-" << "3" << "-";
+    QTest::newRow("English, untranslated") << "SPOKEN_MINUTES" << "3" << "-";
+}
+
+// Where the speech engine says a count or a word wrongly, the translation's table says how it must be
+// heard.
+void TestScreenReader::wordsWrittenAsHeard()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    QCOMPARE(saidAs(table, shown).value_or(QStringLiteral("-")), said);
 }
 
 QTEST_MAIN(TestScreenReader)
