@@ -60,7 +60,7 @@ std::optional<QString> saidInstead(const QString &caption)
     // "開始(&S)" and "&Start" are shown as "開始" and "Start".
     static const QRegularExpression keyAfterWord(QStringLiteral("\\s*\\(&[A-Za-z0-9]\\)$"));
     QString shown = caption;
-    shown.remove(keyAfterWord).remove(u'&');
+    shown = shown.remove(keyAfterWord).remove(u'&').trimmed();
     //: Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the
     //: word a screen reader is to say instead: "shown=said" pairs separated by "|", such as
     //: "開始=かいし|停止=ちゅうし" in Japanese, whose kanji eSpeak NG does not read. Write "-" where the

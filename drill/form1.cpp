@@ -89,7 +89,7 @@ std::optional<int> chosenItem(const QComboBox *list)
 
 } // namespace
 
-Form1::Form1(RandomSource *random, const TeacherSettings &settings, QWidget *parent)
+Form1::Form1(RandomSource *random, const TeacherSettings &settings, const QString &learner, QWidget *parent)
     : QWidget(parent)
     , m_ownRandom(random ? nullptr : std::make_unique<ClockRandomSource>())
     , m_random(random ? random : m_ownRandom.get())
@@ -174,8 +174,8 @@ Form1::Form1(RandomSource *random, const TeacherSettings &settings, QWidget *par
     // Each caption may grow toward what it names.
     for (const Caption &caption : captions())
         giveCaptionRoom(caption.label, caption.names);
-    m_practice = new Practice(settings, m_random,
-        {this, txtAnsw, lblNum1->geometry() | lblNum2->geometry() | imgAdd->geometry() | Image1->geometry()
+    m_practice = new Practice(settings, learner, m_random,
+        {this, txtAnsw, cmdCheck, lblNum1->geometry() | lblNum2->geometry() | imgAdd->geometry() | Image1->geometry()
                 | txtAnsw->geometry()});
     // Runs of a number of problems have no clock to show, nor a time to choose.
     if (!settings.hasClock()) {
@@ -384,7 +384,7 @@ void Form1::beginRun()
     cboProblem->setEnabled(false);
     cboTimer->setEnabled(false);
     lblPercent->setText(QStringLiteral("100"));
-    m_practice->runStarted(*chosenProblemType());
+    m_practice->runStarted(*chosenProblemType(), lblmin->text().toInt());
 }
 
 QString Form1::runLength() const
@@ -435,6 +435,7 @@ void Form1::ShowProblem()
     showOperand(lblNum1, IntegerText(left));
     showOperand(lblNum2, IntegerText(Num2));
     speech->problemShown();
+    m_practice->problemShown();
 }
 
 void Form1::cmdCheck_Click()
@@ -450,7 +451,8 @@ void Form1::cmdCheck_Click()
         RandomNumber();
         correct = judgeAnswer();
         if (correct)
-            m_practice->answerJudged(*chosenProblemType(), lblNum1->text(), lblNum2->text(), *correct);
+            m_practice->answerJudged(
+                *chosenProblemType(), lblNum1->text(), lblNum2->text(), txtAnsw->text(), *correct);
     }
     // After a finish the box is disabled and cannot take the focus.
     if (lblLeft->text() != u"0" && txtAnsw->isEnabled())

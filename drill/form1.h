@@ -28,9 +28,10 @@ class Form1 : public QWidget
 
 public:
     // Without a random source of its own the window draws from the system clock. The default settings
-    // are the drill as it is with no settings file.
+    // are the drill as it is with no settings file; the learner is the one whose answers are kept,
+    // where they are, the user logged in when none is given.
     explicit Form1(RandomSource *random = nullptr, const TeacherSettings &settings = TeacherSettings(),
-        QWidget *parent = nullptr);
+        const QString &learner = QString(), QWidget *parent = nullptr);
     ~Form1() override;
 
 protected:

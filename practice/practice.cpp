@@ -6,19 +6,27 @@
 #include "common/conversions.h"
 #include "common/languageways.h"
 #include "common/translations.h"
-#include "problemtext.h"
+#include "common/problemtext.h"
+#include "progress/learnerprogress.h"
+#include "progress/recorder.h"
 #include "reviewwindow.h"
 #include "rightanswer.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTimer>
 
-Practice::Practice(const TeacherSettings &settings, RandomSource *random, const Controls &controls)
+Practice::Practice(const TeacherSettings &settings, const QString &learner, RandomSource *random, const Controls &controls)
     : QObject(controls.window)
     , m_settings(settings)
     , m_random(random)
     , m_controls(controls)
+    , m_recorder(settings.keepRecords ? new Recorder(settings, learner, controls.window) : nullptr)
 {
+    // An answer's time ends when Check is pressed, by a key or the mouse: a message that ends the run may
+    // come before the answer is judged.
+    if (m_recorder && controls.check)
+        connect(controls.check, &QAbstractButton::pressed, m_recorder, &Recorder::answerGiven);
     for (const ProblemType type : AllProblemTypes) {
         if (const std::optional<FactLists> &lists = settings.factsOf(type))
             m_decks.emplace(type, FactDeck(factsOf(type, *lists, settings.bothOrders), random));
@@ -35,32 +43,46 @@ std::pair<qint16, qint16> Practice::dealOperands(ProblemType type)
     return operandsOf(type, m_decks.at(type).next());
 }
 
-void Practice::runStarted(ProblemType type)
+void Practice::runStarted(ProblemType type, int minutes)
 {
     m_runType = type;
     m_missed.clear();
     m_rightAnswerShown.clear();
+    if (m_recorder)
+        m_recorder->runStarted(type, m_settings.hasClock() ? minutes : 0, m_settings.hasClock() ? 0 : m_settings.problems);
 }
 
-void Practice::answerJudged(ProblemType type, const QString &left, const QString &right, bool correct)
+void Practice::problemShown()
+{
+    if (m_recorder)
+        m_recorder->problemShown();
+}
+
+void Practice::answerJudged(
+    ProblemType type, const QString &left, const QString &right, const QString &answer, bool correct)
 {
     m_rightAnswerShown.clear();
     if (m_rightAnswer)
         m_rightAnswer->goOn();
+    const Fact fact{WithAsciiDigits(left).toInt(), WithAsciiDigits(right).toInt()};
+    if (m_recorder)
+        m_recorder->answerJudged(type, fact.left, fact.right, answerOf(type, fact), answer, correct);
     if (correct)
         return;
-    const Fact fact{WithAsciiDigits(left).toInt(), WithAsciiDigits(right).toInt()};
     if (m_settings.reviewMisses && !m_missed.contains(fact))
         m_missed << fact;
     if (!m_settings.showRightAnswer)
         return;
-    if (!m_rightAnswer)
+    if (!m_rightAnswer) {
         m_rightAnswer = new RightAnswer(m_controls.window, m_controls.answer, m_controls.problemRow);
+        // The next problem's time counts from when the right answer has gone and it is in sight.
+        connect(m_rightAnswer, &RightAnswer::gone, this, &Practice::problemShown);
+    }
     // The fact reads as the problem does: from the right in a right-to-left window, unless the
     // language's schools write arithmetic from left to right.
     const bool rightToLeft
         = m_controls.window->isRightToLeft() && !schoolSigns(textLanguage()).leftToRightProblems;
-    m_rightAnswer->showFact(problemText(type, fact, true), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    m_rightAnswer->showFact(problemText(type, fact.left, fact.right, answerOf(type, fact)), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     m_rightAnswerShown = QString::number(answerOf(type, fact));
 }
 
@@ -71,7 +93,8 @@ QString Practice::rightAnswerShown() const
 
 void Practice::runEnded()
 {
-    if (!m_settings.reviewMisses || m_missed.isEmpty())
+    const bool misses = m_settings.reviewMisses && !m_missed.isEmpty();
+    if (!misses && !m_recorder)
         return;
     QTimer::singleShot(0, this, &Practice::offerReview);
 }
@@ -80,8 +103,17 @@ void Practice::offerReview()
 {
     if (m_rightAnswer)
         m_rightAnswer->goOn();
-    ReviewWindow review(m_runType, m_missed, m_random, m_controls.window);
+    ReviewWindow review(m_runType, m_settings.reviewMisses ? m_missed : QList<Fact>(), m_random, m_controls.window);
     m_missed.clear();
+    // Where the answers are kept, the learner sees how well they know each fact of the type.
+    if (m_recorder) {
+        QList<GridCell> chosen;
+        if (const std::optional<FactLists> &lists = m_settings.factsOf(m_runType))
+            for (const Fact &fact : factsOf(m_runType, *lists, m_settings.bothOrders))
+                chosen << gridCellOf(m_runType, fact.left, fact.right);
+        review.addPart(new LearnerProgress(
+            m_runType, FactStats(m_recorder->learnersAnswers(), m_settings.fastSeconds), chosen, &review));
+    }
     review.exec();
     Q_EMIT reviewClosed();
 }

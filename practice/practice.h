@@ -15,7 +15,9 @@
 #include <QPointer>
 #include <QRect>
 
+class QAbstractButton;
 class QLineEdit;
+class Recorder;
 class QWidget;
 class RandomSource;
 class RightAnswer;
@@ -31,10 +33,12 @@ public:
     {
         QWidget *window = nullptr;
         QLineEdit *answer = nullptr;
+        QAbstractButton *check = nullptr;
         QRect problemRow;
     };
 
-    Practice(const TeacherSettings &settings, RandomSource *random, const Controls &controls);
+    // The learner is the one whose answers are kept, where the settings ask for it.
+    Practice(const TeacherSettings &settings, const QString &learner, RandomSource *random, const Controls &controls);
 
     const TeacherSettings &settings() const { return m_settings; }
 
@@ -43,11 +47,14 @@ public:
     // The operands of the next of the teacher's facts of the type, as the drill keeps them.
     std::pair<qint16, qint16> dealOperands(ProblemType type);
 
-    void runStarted(ProblemType type);
+    // A run starts, of the minutes given against the clock.
+    void runStarted(ProblemType type, int minutes);
+    // A new problem is shown.
+    void problemShown();
     // An answer was judged against the problem shown, given by its two numbers as the window shows
     // them: a wrong one shows the right answer, where the teacher asked for it, and is kept for the
-    // review.
-    void answerJudged(ProblemType type, const QString &left, const QString &right, bool correct);
+    // review. The answer is kept, where the teacher asked for it.
+    void answerJudged(ProblemType type, const QString &left, const QString &right, const QString &answer, bool correct);
     // The right answer now shown after the last answer, as its digits; empty when none is shown.
     QString rightAnswerShown() const;
     // The run ended: once the handler that ended it is over, its misses are offered for practice,
@@ -69,5 +76,6 @@ private:
     // The facts missed in the run, each once, in the order first missed.
     QList<Fact> m_missed;
     QPointer<RightAnswer> m_rightAnswer;
+    Recorder *m_recorder = nullptr;
     QString m_rightAnswerShown;
 };

@@ -11,7 +11,7 @@
 #include "common/programicon.h"
 #include "common/randomsource.h"
 #include "common/spokenproblem.h"
-#include "problemtext.h"
+#include "common/problemtext.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -72,7 +72,7 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     QFont problemFont = designFont(24);
     lstMissed->setFont(designFont(18));
     for (const Fact &fact : missed) {
-        auto *item = new QListWidgetItem(problemText(type, fact, true), lstMissed);
+        auto *item = new QListWidgetItem(problemText(type, fact.left, fact.right, answerOf(type, fact)), lstMissed);
         item->setData(
             Qt::AccessibleTextRole, spokenFact(spoken(type, fact), QString::number(answerOf(type, fact))));
     }
@@ -117,6 +117,13 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     setMinimumWidth(QFontMetrics(problemFont).horizontalAdvance(QStringLiteral("00 \u00d7 00 = 000")) * 3 / 2);
     cmdPractise->setDefault(true);
     cmdPractise->setFocus();
+    // Without misses the window shows only what is added to it, such as the learner's progress.
+    if (missed.isEmpty()) {
+        for (QWidget *review : std::initializer_list<QWidget *>{lblMissed, lstMissed, cmdPractise})
+            review->hide();
+        cmdClose->setDefault(true);
+        cmdClose->setFocus();
+    }
 
     connect(cmdPractise, &QPushButton::clicked, this, &ReviewWindow::cmdPractise_Click);
     connect(cmdCheck, &QPushButton::clicked, this, &ReviewWindow::cmdCheck_Click);
@@ -150,7 +157,7 @@ void ReviewWindow::cmdPractise_Click()
 void ReviewWindow::showNextProblem()
 {
     const Fact fact = m_toPractise.constFirst();
-    lblProblem->setText(problemText(m_type, fact, false));
+    lblProblem->setText(problemText(m_type, fact.left, fact.right));
     txtAnswer->setAccessibleDescription(spoken(m_type, fact));
     //: How many problems of the practice are still to be answered right.
     lblLeft->setText(withLanguagesDigits(tr("Still to get right: %1").arg(m_toPractise.size())));
@@ -173,7 +180,7 @@ void ReviewWindow::cmdCheck_Click()
         // A missed fact comes back a little later, among the others.
         m_toPractise.insert(std::min<qsizetype>(ComesBackAfter, m_toPractise.size()), fact);
         //: The review's practice after a wrong answer: the problem with its right answer, "7 × 8 = 56".
-        lblResult->setText(tr("Not quite: %1").arg(problemText(m_type, fact, true)));
+        lblResult->setText(tr("Not quite: %1").arg(problemText(m_type, fact.left, fact.right, answerOf(m_type, fact))));
         //: What a screen reader says after a wrong answer in the review's practice: "Not quite: 7 times 8
         //: is 56."
         news = tr("Not quite: %1.", "spoken").arg(spokenFact(spoken(m_type, fact), QString::number(right)));

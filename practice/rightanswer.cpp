@@ -53,7 +53,10 @@ void RightAnswer::showFact(const QString &fact, Qt::LayoutDirection direction)
 void RightAnswer::goOn()
 {
     m_shown.stop();
+    if (isHidden())
+        return;
     hide();
+    Q_EMIT gone();
 }
 
 bool RightAnswer::eventFilter(QObject *watched, QEvent *event)

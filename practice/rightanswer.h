@@ -26,6 +26,10 @@ public:
     // How long the fact stays when the learner does nothing.
     static constexpr int ShownMilliseconds = 4000;
 
+Q_SIGNALS:
+    // The fact was taken away, and the next problem is in sight.
+    void gone();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -6,8 +6,13 @@
 #include "common/message.h"
 #include "common/numberlist.h"
 #include "common/programicon.h"
+#include "progress/progresspage.h"
+#include "progress/records.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,6 +83,18 @@ SettingsWindow::SettingsWindow(
     tabs = new QTabWidget(this);
     //: The tab of the settings for practice: the facts and the runs.
     tabs->addTab(practicePage(), tr("Practice"));
+    //: The tab of the settings for keeping each learner's answers.
+    tabs->addTab(recordsPage(), tr("Records"));
+    progress = new ProgressPage;
+    //: The tab that shows the kept answers: the grid of facts, the chart of runs, the class.
+    tabs->addTab(progress, tr("Progress"));
+    // The answers are read when the teacher looks at them, from the folder the window shows.
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (tabs->currentWidget() == progress) {
+            const TeacherSettings shown = shownSettings();
+            progress->load(Records::folder(shown.recordsFolder), shown.fastSeconds);
+        }
+    });
     buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     //: The settings window's button that writes the settings and closes the window.
@@ -190,6 +207,74 @@ QWidget *SettingsWindow::practicePage()
     return page;
 }
 
+QWidget *SettingsWindow::recordsPage()
+{
+    auto *page = new QWidget;
+    //: Whether each learner's answers are kept, to show their progress.
+    chkKeep = new QCheckBox(tr("Keep each learner's answers, to see their progress"), page);
+    chkKeep->setObjectName(QStringLiteral("chkKeep"));
+    //: The caption of the folder the answers are kept in.
+    auto *folderCaption = new QLabel(tr("Folder:"), page);
+    txtFolder = new QLineEdit(page);
+    txtFolder->setObjectName(QStringLiteral("txtFolder"));
+    //: What an empty folder means.
+    txtFolder->setPlaceholderText(tr("the user's own data folder"));
+    folderCaption->setBuddy(txtFolder);
+    //: The button that opens a window to choose the folder.
+    cmdFolder = new QPushButton(tr("Choose…"), page);
+    cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
+    //: How a class's folder works, under the folder.
+    auto *folderHelp = new QLabel(tr("Empty: each user's own data folder, private to the user. A class's folder on "
+                                     "a file server keeps every pupil's answers together; the README tells how to "
+                                     "set it up so that pupils cannot read each other's."),
+        page);
+    folderHelp->setWordWrap(true);
+    //: The caption of the names of a class's learners, one a line.
+    auto *learnersCaption = new QLabel(tr("Learners, one name a line (empty: the user logged in):"), page);
+    txtLearners = new QPlainTextEdit(page);
+    txtLearners->setObjectName(QStringLiteral("txtLearners"));
+    txtLearners->setTabChangesFocus(true);
+    learnersCaption->setBuddy(txtLearners);
+    //: The caption of the seconds within which a right answer counts as known by heart; the number
+    //: follows.
+    auto *fastCaption = new QLabel(tr("An answer this quick counts as known by heart:"), page);
+    spnFast = new QSpinBox(page);
+    spnFast->setObjectName(QStringLiteral("spnFast"));
+    spnFast->setRange(1, 20);
+    //: The unit after the number of seconds.
+    spnFast->setSuffix(tr(" seconds"));
+    fastCaption->setBuddy(spnFast);
+    //: Whether facts not yet known by heart come more often in a run, and a missed fact soon again.
+    chkWeakFirst = new QCheckBox(tr("Facts not yet known come more often, and a missed fact soon again"), page);
+    chkWeakFirst->setObjectName(QStringLiteral("chkWeakFirst"));
+
+    auto *folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderCaption);
+    folderRow->addWidget(txtFolder, 1);
+    folderRow->addWidget(cmdFolder);
+    auto *fastRow = new QHBoxLayout;
+    fastRow->addWidget(fastCaption);
+    fastRow->addWidget(spnFast);
+    fastRow->addStretch();
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(chkKeep);
+    layout->addLayout(folderRow);
+    layout->addWidget(folderHelp);
+    layout->addWidget(learnersCaption);
+    layout->addWidget(txtLearners);
+    layout->addLayout(fastRow);
+    layout->addWidget(chkWeakFirst);
+    layout->addStretch();
+
+    connect(cmdFolder, &QPushButton::clicked, this, [this] {
+        //: The title of the window that chooses the folder for the answers.
+        const QString chosen = QFileDialog::getExistingDirectory(this, tr("The folder for the answers"), txtFolder->text());
+        if (!chosen.isEmpty())
+            txtFolder->setText(QDir::toNativeSeparators(chosen));
+    });
+    return page;
+}
+
 void SettingsWindow::showSettings(const TeacherSettings &settings)
 {
     for (const ProblemType type : AllProblemTypes) {
@@ -205,6 +290,11 @@ void SettingsWindow::showSettings(const TeacherSettings &settings)
     spnProblems->setValue(settings.hasClock() ? SuggestedProblems : settings.problems);
     chkShowRightAnswer->setChecked(settings.showRightAnswer);
     chkReviewMisses->setChecked(settings.reviewMisses);
+    chkKeep->setChecked(settings.keepRecords);
+    txtFolder->setText(QDir::toNativeSeparators(settings.recordsFolder));
+    txtLearners->setPlainText(settings.learners.join(u'\n'));
+    spnFast->setValue(settings.fastSeconds);
+    chkWeakFirst->setChecked(settings.weakFirst);
 }
 
 std::optional<std::pair<QString, QWidget *>> SettingsWindow::firstMistake() const
@@ -230,6 +320,12 @@ std::optional<std::pair<QString, QWidget *>> SettingsWindow::firstMistake() cons
                 return std::pair(tr("%1, %2: %3.").arg(captions.type, caption, *mistake), field);
         }
     }
+    const QString folder = txtFolder->text().trimmed();
+    if (!folder.isEmpty() && QDir::isRelativePath(QDir::fromNativeSeparators(folder))) {
+        //: A refused folder for the answers: it must be given whole, from the root or a drive.
+        return std::pair(tr("%1: %2.").arg(tr("Folder"), *settingsValueMistake(SettingsKey::Folder, folder)),
+            static_cast<QWidget *>(txtFolder));
+    }
     return std::nullopt;
 }
 
@@ -250,6 +346,16 @@ TeacherSettings SettingsWindow::shownSettings() const
     settings.problems = optProblems->isChecked() ? spnProblems->value() : 0;
     settings.showRightAnswer = chkShowRightAnswer->isChecked();
     settings.reviewMisses = chkReviewMisses->isChecked();
+    settings.keepRecords = chkKeep->isChecked();
+    settings.recordsFolder = txtFolder->text().trimmed().isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(txtFolder->text().trimmed()));
+    settings.learners.clear();
+    for (const QString &line : txtLearners->toPlainText().split(u'\n')) {
+        const QString name = line.simplified();
+        if (!name.isEmpty() && !settings.learners.contains(name))
+            settings.learners << name;
+    }
+    settings.fastSeconds = spnFast->value();
+    settings.weakFirst = chkWeakFirst->isChecked();
     return settings;
 }
 

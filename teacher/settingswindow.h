@@ -11,10 +11,13 @@
 #include <array>
 #include <QDialog>
 
+class ProgressPage;
 class QCheckBox;
+class QPlainTextEdit;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -47,6 +50,7 @@ private:
     };
 
     QWidget *practicePage();
+    QWidget *recordsPage();
     void showSettings(const TeacherSettings &settings);
     // The first mistake in the window's values, with the control that holds it; nothing when there is
     // none.
@@ -64,5 +68,12 @@ private:
     QSpinBox *spnProblems = nullptr;
     QCheckBox *chkShowRightAnswer = nullptr;
     QCheckBox *chkReviewMisses = nullptr;
+    QCheckBox *chkKeep = nullptr;
+    QLineEdit *txtFolder = nullptr;
+    QPushButton *cmdFolder = nullptr;
+    QPlainTextEdit *txtLearners = nullptr;
+    QSpinBox *spnFast = nullptr;
+    QCheckBox *chkWeakFirst = nullptr;
+    ProgressPage *progress = nullptr;
     QDialogButtonBox *buttons = nullptr;
 };

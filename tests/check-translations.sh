@@ -13,7 +13,7 @@ cp "$root"/translations/*.ts "$work/"
 status=0
 for ts in "$work"/*.ts; do
     name=$(basename "$ts")
-    "$lupdate" -silent -locations none "$root/drill" "$root/title" "$root/common" "$root/practice" "$root/settings" "$root/teacher" \
+    "$lupdate" -silent -locations none "$root/drill" "$root/title" "$root/common" "$root/practice" "$root/progress" "$root/settings" "$root/teacher" \
         -ts "$ts"
     if ! diff -u "$root/translations/$name" "$ts"; then
         echo "$name is not up to date with the code: run cmake --build build --target update_translations" >&2

@@ -8,7 +8,7 @@
 #include "drilltestkit.h"
 #include "common/translations.h"
 #include "practice/facts.h"
-#include "practice/problemtext.h"
+#include "common/problemtext.h"
 #include "practice/reviewwindow.h"
 #include "practice/rightanswer.h"
 
@@ -601,7 +601,7 @@ void TestPractice::problemsReadAsTheSchoolWritesThem()
     {
         const Translations translations({language});
         QCoreApplication::processEvents();
-        QCOMPARE(problemText(ProblemType::Multiplication, {7, 8}, true), text);
+        QCOMPARE(problemText(ProblemType::Multiplication, 7, 8, 56), text);
         ClockRandomSource random;
         ReviewWindow review(ProblemType::Multiplication, {{7, 8}}, &random);
         review.show();

@@ -14,9 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-Form2::Form2(const TeacherSettings &settings, QWidget *parent)
+Form2::Form2(const TeacherSettings &settings, const QString &learner, QWidget *parent)
     : QWidget(parent)
     , m_settings(settings)
+    , m_learner(learner)
 {
     using namespace ControlSetting;
     using Kind = ControlKind;
@@ -62,6 +63,6 @@ Form2::Form2(const TeacherSettings &settings, QWidget *parent)
 
 void Form2::Command1_Click()
 {
-    (new frmAbout(m_settings))->show();
+    (new frmAbout(m_settings, m_learner))->show();
     unloadWindow(this);
 }

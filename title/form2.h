@@ -16,8 +16,9 @@ class Form2 : public QWidget
     Q_OBJECT
 
 public:
-    // The settings go back to the title window.
-    explicit Form2(const TeacherSettings &settings = TeacherSettings(), QWidget *parent = nullptr);
+    // The settings and the learner go back to the title window.
+    explicit Form2(const TeacherSettings &settings = TeacherSettings(), const QString &learner = QString(),
+        QWidget *parent = nullptr);
 
 private Q_SLOTS:
     void Command1_Click();
@@ -29,4 +30,5 @@ private:
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
     TeacherSettings m_settings;
+    QString m_learner;
 };

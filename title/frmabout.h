@@ -17,8 +17,9 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    // The settings go on to the drill window.
-    explicit frmAbout(const TeacherSettings &settings = TeacherSettings(), QWidget *parent = nullptr);
+    // The settings and the learner go on to the drill window.
+    explicit frmAbout(const TeacherSettings &settings = TeacherSettings(), const QString &learner = QString(),
+        QWidget *parent = nullptr);
 
 protected:
     bool event(QEvent *event) override;
@@ -38,4 +39,5 @@ private:
     QLabel *lblVersion = nullptr;
     bool wholeIconAsked = false;
     TeacherSettings m_settings;
+    QString m_learner;
 };

@@ -4,6 +4,7 @@
 #include "common/fonts.h"
 #include "common/translations.h"
 #include "title/commandline.h"
+#include "progress/learnerswindow.h"
 #include "settings/teachersettings.h"
 #include "teacher/settingswindow.h"
 #include "title/frmabout.h"
@@ -51,6 +52,14 @@ int main(int argc, char *argv[])
         return application.exec();
     }
     reportRefusedSettings(settings.refused);
-    (new frmAbout(settings.settings))->show();
+    // Where a teacher set the names of a class and keeps their answers, the learner picks theirs first.
+    QString learner;
+    if (settings.settings.keepRecords && !settings.settings.learners.isEmpty()) {
+        LearnersWindow learners(settings.settings.learners);
+        if (learners.exec() != QDialog::Accepted)
+            return 0;
+        learner = learners.learner();
+    }
+    (new frmAbout(settings.settings, learner))->show();
     return application.exec();
 }

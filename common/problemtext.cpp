@@ -3,8 +3,8 @@
 
 #include "problemtext.h"
 
-#include "common/languageways.h"
-#include "common/translations.h"
+#include "languageways.h"
+#include "translations.h"
 
 #include <cstring>
 #include <QGuiApplication>
@@ -49,12 +49,11 @@ QString operatorSign(ProblemType type)
 
 } // namespace
 
-QString problemText(ProblemType type, Fact fact, bool withAnswer)
+QString problemText(ProblemType type, int left, int right, std::optional<int> answer)
 {
-    QString text = QStringLiteral("%1 %2 %3 =")
-                       .arg(QString::number(fact.left), operatorSign(type), QString::number(fact.right));
-    if (withAnswer)
-        text += u' ' + QString::number(answerOf(type, fact));
+    QString text = QStringLiteral("%1 %2 %3 =").arg(QString::number(left), operatorSign(type), QString::number(right));
+    if (answer)
+        text += u' ' + QString::number(*answer);
     // In a right-to-left window the numbers and signs would run from the right; a language whose
     // schools write arithmetic from left to right keeps it so.
     if (QGuiApplication::isRightToLeft() && schoolSigns(textLanguage()).leftToRightProblems)
