@@ -73,16 +73,66 @@ Fact FactDeck::next()
     return *m_last;
 }
 
+void FactDeck::setTurns(const QList<std::pair<Fact, int>> &turns)
+{
+    m_turns = turns;
+}
+
+int FactDeck::turnsOf(Fact fact) const
+{
+    for (const auto &[turnsFact, turns] : m_turns)
+        if (turnsFact == fact)
+            return turns;
+    return 1;
+}
+
+void FactDeck::missed(Fact fact)
+{
+    if (m_facts.size() < 2)
+        return;
+    // The next fact dealt is the last in the list: the missed one goes a few places before it, or to the
+    // front of a round that has too few left, with a fresh round behind it.
+    m_random->reseed();
+    const qsizetype after = ComesBackAfter + (m_random->next() < 0.5f ? 0 : 1);
+    while (m_dealing.size() < after) {
+        const QList<Fact> rest = m_dealing;
+        shuffle();
+        m_dealing += rest;
+    }
+    m_dealing.insert(m_dealing.size() - after, fact);
+    keepApart();
+}
+
 void FactDeck::shuffle()
 {
-    m_dealing = m_facts;
+    m_dealing.clear();
+    for (const Fact &fact : m_facts)
+        for (int turn = turnsOf(fact); turn > 0; --turn)
+            m_dealing << fact;
     m_random->reseed();
     // Fisher and Yates, with the drill's own source of draws in [0, 1).
     for (qsizetype i = m_dealing.size() - 1; i > 0; --i) {
         const auto j = std::min<qsizetype>(qsizetype(m_random->next() * float(i + 1)), i);
         m_dealing.swapItemsAt(i, j);
     }
-    // The round's first fact is not the last one's: it changes places with another.
-    if (m_dealing.size() > 1 && m_last && m_dealing.back() == *m_last)
-        m_dealing.swapItemsAt(m_dealing.size() - 1, 0);
+    keepApart();
+}
+
+void FactDeck::keepApart()
+{
+    // No fact twice in a row, within the round or from the last one dealt on: a fact that would follow
+    // itself changes places with the nearest one that differs from both its neighbours.
+    for (qsizetype i = m_dealing.size() - 1; i >= 0; --i) {
+        const std::optional<Fact> before = i + 1 < m_dealing.size() ? std::optional(m_dealing[i + 1]) : m_last;
+        if (!before || m_dealing[i] != *before)
+            continue;
+        for (qsizetype j = 0; j < m_dealing.size(); ++j) {
+            const bool fits = m_dealing[j] != *before && (j + 1 >= m_dealing.size() || m_dealing[j + 1] != m_dealing[i])
+                && (j == 0 || m_dealing[j - 1] != m_dealing[i]);
+            if (j != i && fits) {
+                m_dealing.swapItemsAt(i, j);
+                break;
+            }
+        }
+    }
 }

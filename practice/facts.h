@@ -36,7 +36,8 @@ QList<Fact> factsOf(ProblemType type, const FactLists &lists, bool bothOrders);
 std::pair<qint16, qint16> operandsOf(ProblemType type, Fact fact);
 
 // Deals the facts of a set in random order, every fact once before any comes again, and never
-// the same fact twice in a row where the set has more than one.
+// the same fact twice in a row where the set has more than one. Facts given turns of their own come
+// that many times a round: the ones a learner does not yet know, more often.
 class FactDeck
 {
 public:
@@ -45,11 +46,22 @@ public:
     Fact next();
     const QList<Fact> &facts() const { return m_facts; }
 
+    // How many times a round each fact comes; a fact not named comes once. From the next round on.
+    void setTurns(const QList<std::pair<Fact, int>> &turns);
+    // A fact just missed comes back within a few problems, among others.
+    void missed(Fact fact);
+
+    // How soon a missed fact comes back: after at least this many others, and at most one more.
+    static constexpr int ComesBackAfter = 2;
+
 private:
     void shuffle();
+    void keepApart();
+    int turnsOf(Fact fact) const;
 
     QList<Fact> m_facts;
     RandomSource *m_random;
+    QList<std::pair<Fact, int>> m_turns;
     QList<Fact> m_dealing; // what is left of this round, the next at the back
     std::optional<Fact> m_last;
 };

@@ -7,6 +7,7 @@
 #include "common/languageways.h"
 #include "common/translations.h"
 #include "common/problemtext.h"
+#include "progress/factstats.h"
 #include "progress/learnerprogress.h"
 #include "progress/recorder.h"
 #include "reviewwindow.h"
@@ -15,6 +16,31 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTimer>
+
+namespace {
+
+// A fact known by heart comes once a round, one answered right but not yet quick, or not yet
+// practised, twice, and one missed last time three times.
+QList<std::pair<Fact, int>> turnsByKnowledge(ProblemType type, const FactStats &stats, const QList<Fact> &facts)
+{
+    QList<std::pair<Fact, int>> turns;
+    for (const Fact &fact : facts) {
+        switch (stats.knowledge(type, gridCellOf(type, fact.left, fact.right))) {
+        case Knowledge::KnownByHeart:
+            break;
+        case Knowledge::NotSeen:
+        case Knowledge::Slow:
+            turns.append({fact, 2});
+            break;
+        case Knowledge::Missed:
+            turns.append({fact, 3});
+            break;
+        }
+    }
+    return turns;
+}
+
+} // namespace
 
 Practice::Practice(const TeacherSettings &settings, const QString &learner, RandomSource *random, const Controls &controls)
     : QObject(controls.window)
@@ -50,6 +76,9 @@ void Practice::runStarted(ProblemType type, int minutes)
     m_rightAnswerShown.clear();
     if (m_recorder)
         m_recorder->runStarted(type, m_settings.hasClock() ? minutes : 0, m_settings.hasClock() ? 0 : m_settings.problems);
+    // Facts not yet known come more often: by what the learner's kept answers say of each.
+    if (m_settings.weakFirst && m_recorder && m_decks.count(type))
+        m_decks.at(type).setTurns(turnsByKnowledge(type, FactStats(m_recorder->learnersAnswers(), m_settings.fastSeconds), m_decks.at(type).facts()));
 }
 
 void Practice::problemShown()
@@ -69,6 +98,8 @@ void Practice::answerJudged(
         m_recorder->answerJudged(type, fact.left, fact.right, answerOf(type, fact), answer, correct);
     if (correct)
         return;
+    if (m_settings.weakFirst && m_decks.count(type))
+        m_decks.at(type).missed(fact);
     if (m_settings.reviewMisses && !m_missed.contains(fact))
         m_missed << fact;
     if (!m_settings.showRightAnswer)
