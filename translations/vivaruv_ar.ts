@@ -126,8 +126,8 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translatorcomment>Western digits, as the program shows its numbers.</translatorcomment>
-        <translation>Vivaruv برنامج للتدرّب على الحساب: حُلّ حتى 100 مسألة في وقت محدد.
+        <translatorcomment>Arabic-Indic digits (١٠٠), as the windows show their numbers.</translatorcomment>
+        <translation>Vivaruv برنامج للتدرّب على الحساب: حُلّ حتى ١٠٠ مسألة في وقت محدد.
 يقبل البرنامج أيضًا خيارات Qt القياسية مثل -platform و -style، ويعرضها --help-all.</translation>
     </message>
     <message>
@@ -195,7 +195,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translatorcomment>Zero, one, two (the dual, without a number), 3–10, 11–99, 100 and up. A few vowel marks where eSpeak NG misreads the bare word (دقائق as &quot;dqāʔq&quot;, دقيقتان as &quot;dqīqtān&quot;).</translatorcomment>
+        <translatorcomment>Zero, one, two (the dual, without a number), 3–10, 11–99, 100 and up. A few vowel marks where eSpeak NG misreads the bare word (دقائق as “dqāʔq”, دقيقتان as “dqīqtān”). The counts the program says, 3 to 8, are in SPOKEN_MINUTES in words.</translatorcomment>
         <translation>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>دقيقة واحِدَة</numerusform>
@@ -208,17 +208,17 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translatorcomment>In words, as &quot;1 minute&quot;.</translatorcomment>
-        <translation>ثانية واحِدَة</translation>
+        <translatorcomment>In words, vowelled: after the و of “%1 وَ%2” eSpeak NG reads the bare ثانية as ثانيّة (“secondary”).</translatorcomment>
+        <translation>ثانِيَة واحِدَة</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translatorcomment>Zero, one, two (the dual), 3–10, 11–99, 100 and up. ثوانٍ with its vowels: eSpeak NG reads the bare ثوان as &quot;thūān&quot;.</translatorcomment>
+        <translatorcomment>Zero, one, two (the dual), 3–10, 11–99, 100 and up. ثوانٍ with its vowels: eSpeak NG reads the bare ثوان as “thūān”; ثانِيَتانِ vowelled, as “1 second”. The counts the program says, 3 to 59, are in SPOKEN_SECONDS in words.</translatorcomment>
         <translation>
             <numerusform>%n ثانية</numerusform>
-            <numerusform>ثانية واحِدَة</numerusform>
-            <numerusform>ثانيتان</numerusform>
+            <numerusform>ثانِيَة واحِدَة</numerusform>
+            <numerusform>ثانِيَتانِ</numerusform>
             <numerusform>%n ثَوانٍ</numerusform>
             <numerusform>%n ثانية</numerusform>
             <numerusform>%n ثانية</numerusform>
@@ -227,8 +227,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translatorcomment>Arabic joins the seconds with و: &quot;دقيقة واحدة و54 ثانية&quot;.</translatorcomment>
-        <translation>%1 و%2</translation>
+        <translatorcomment>Arabic joins the seconds with و, vowelled: with the bare و eSpeak NG pauses before “و30” and misreads “وثانية”.</translatorcomment>
+        <translation>%1 وَ%2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -259,7 +259,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translatorcomment>As the button &quot;أوقف&quot; says it. Vowelled: eSpeak NG reads the bare أوقفت wrongly.</translatorcomment>
+        <translatorcomment>“You stopped the practice”, as the button توقّف does. Vowelled: eSpeak NG reads the bare أوقفت wrongly.</translatorcomment>
         <translation>أَوقَفتَ التدريب.</translation>
     </message>
     <message>
@@ -325,36 +325,43 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads every number before دقائق in the masculine (“3 دقائق” as thalāthatu): the counts in words, feminine, vowelled where it needs them; 1 and 2 are words already (“1 minute”, the dual).</translatorcomment>
+        <translation>3=ثَلاثُ دَقائِق|4=أَرْبَعُ دَقائِق|5=خَمْسُ دَقائِق|6=سِتّ دَقائِق|7=سَبْعُ دَقائِق|8=ثَمانِي دَقائِق</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>As SPOKEN_MINUTES: 3–10 with ثَوانٍ, 11–19 and the units of 21–59 in the feminine (إحدى عشرة، أربع وخمسون); 1, 2 and the tens 20–50 eSpeak NG says right from the number. ثانية without vowel marks: with them eSpeak NG stresses it wrongly (“thānīat”).</translatorcomment>
+        <translation>3=ثَلاثُ ثَوانٍ|4=أَرْبَعُ ثَوانٍ|5=خَمْسُ ثَوانٍ|6=سِتّ ثَوانٍ|7=سَبْعُ ثَوانٍ|8=ثَمانِي ثَوانٍ|9=تِسْعُ ثَوانٍ|10=عَشْرُ ثَوانٍ|11=إِحْدى عَشْرَةَ ثانية|12=اِثْنَتا عَشْرَةَ ثانية|13=ثَلاثَ عَشْرَةَ ثانية|14=أَرْبَعَ عَشْرَةَ ثانية|15=خَمْسَ عَشْرَةَ ثانية|16=سِتَّ عَشْرَةَ ثانية|17=سَبْعَ عَشْرَةَ ثانية|18=ثَمانِيَ عَشْرَةَ ثانية|19=تِسْعَ عَشْرَةَ ثانية|21=إِحْدى وَعِشْرونَ ثانية|22=اِثْنَتانِ وَعِشْرونَ ثانية|23=ثَلاثٌ وَعِشْرونَ ثانية|24=أَرْبَعٌ وَعِشْرونَ ثانية|25=خَمْسٌ وَعِشْرونَ ثانية|26=سِتٌّ وَعِشْرونَ ثانية|27=سَبْعٌ وَعِشْرونَ ثانية|28=ثَمانٍ وَعِشْرونَ ثانية|29=تِسْعٌ وَعِشْرونَ ثانية|31=إِحْدى وَثَلاثونَ ثانية|32=اِثْنَتانِ وَثَلاثونَ ثانية|33=ثَلاثٌ وَثَلاثونَ ثانية|34=أَرْبَعٌ وَثَلاثونَ ثانية|35=خَمْسٌ وَثَلاثونَ ثانية|36=سِتٌّ وَثَلاثونَ ثانية|37=سَبْعٌ وَثَلاثونَ ثانية|38=ثَمانٍ وَثَلاثونَ ثانية|39=تِسْعٌ وَثَلاثونَ ثانية|41=إِحْدى وَأَرْبَعونَ ثانية|42=اِثْنَتانِ وَأَرْبَعونَ ثانية|43=ثَلاثٌ وَأَرْبَعونَ ثانية|44=أَرْبَعٌ وَأَرْبَعونَ ثانية|45=خَمْسٌ وَأَرْبَعونَ ثانية|46=سِتٌّ وَأَرْبَعونَ ثانية|47=سَبْعٌ وَأَرْبَعونَ ثانية|48=ثَمانٍ وَأَرْبَعونَ ثانية|49=تِسْعٌ وَأَرْبَعونَ ثانية|51=إِحْدى وَخَمْسونَ ثانية|52=اِثْنَتانِ وَخَمْسونَ ثانية|53=ثَلاثٌ وَخَمْسونَ ثانية|54=أَرْبَعٌ وَخَمْسونَ ثانية|55=خَمْسٌ وَخَمْسونَ ثانية|56=سِتٌّ وَخَمْسونَ ثانية|57=سَبْعٌ وَخَمْسونَ ثانية|58=ثَمانٍ وَخَمْسونَ ثانية|59=تِسْعٌ وَخَمْسونَ ثانية</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The buttons, captions and list items eSpeak NG misreads bare (ابدأ as “abdʔ”, توقّف as “tūqf”, ثلاث دقائق as “tlāth dqāʔq”, لتنزيلك as “ltnzīlk”), vowelled; the others it reads right.</translatorcomment>
+        <translation>ابدأ=اِبْدَأْ|توقّف=تَوَقَّفْ|تحقّق=تَحَقَّقْ|المسائل الباقية:=المَسائِلُ الباقِيَةُ:|الجمع=الجَمْع|الطرح=الطَرْح|القسمة=القِسْمَة|دقيقتان=دَقيقَتان|ثلاث دقائق=ثَلاثُ دَقائِق|أربع دقائق=أَرْبَعُ دَقائِق|خمس دقائق=خَمْسُ دَقائِق|ست دقائق=سِتّ دَقائِق|سبع دقائق=سَبْعُ دَقائِق|ثماني دقائق=ثَمانِي دَقائِق|وجدت مشكلة في البرنامج؟ راسلني: derazara@example.org=وَجَدْتَ مُشْكِلَةً في البرنامج؟ راسِلْني: derazara@example.org|شكرًا لتنزيلك هذا البرنامج.=شُكْرًا لِتَنْزيلِكَ هذا البرنامج.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>أ&amp;وقف</translation>
+        <translatorcomment>The teacher&apos;s word. The access key in brackets after the word, on the English key: an underline under an Arabic letter deforms it.</translatorcomment>
+        <translation>توقّف (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;أجب</translation>
+        <translatorcomment>The teacher&apos;s word. The access key in brackets, as Stop.</translatorcomment>
+        <translation>تحقّق (&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>خرو&amp;ج</translation>
+        <translatorcomment>The access key in brackets, as Stop.</translatorcomment>
+        <translation>خروج (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;ابدأ</translation>
+        <translatorcomment>The access key in brackets, as Stop, with no blank: with one the button needs 104 px of its 97 (the program measures the bracket without the blank, so it keeps it).</translatorcomment>
+        <translation>ابدأ(&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -433,21 +440,22 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>How long do you want to have to do 100 problems</source>
-        <translatorcomment>Western digits, as the window shows its numbers (the &quot;100&quot; problems left beside it).</translatorcomment>
-        <translation>كم من الوقت تريد لحل 100 مسألة؟</translation>
+        <translatorcomment>Arabic-Indic digits, as the window shows its numbers (the ١٠٠ problems left beside it).</translatorcomment>
+        <translation>كم من الوقت تريد لحلّ ١٠٠ مسألة؟</translation>
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>من فضلك اختر نوع المسائل التي تريدها!!</translation>
+        <translatorcomment>A polite request: a full stop, no exclamation.</translatorcomment>
+        <translation>من فضلك، اختر نوع المسائل الذي تريده.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translatorcomment>Western digits, as the window shows its numbers.</translatorcomment>
-        <translation>أحسنت! لقد أنهيت المسائل الـ100 كلها</translation>
+        <translatorcomment>المئة in words, not “الـ100” (newspaper style); with its full stop. مئة, as the speech texts write it.</translatorcomment>
+        <translation>أحسنت! لقد أنهيت المسائل المئة كلها.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>انتهى الوقت!!</translation>
+        <translation>انتهى الوقت!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -478,16 +486,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;رجوع</translation>
+        <translatorcomment>The access key in brackets after the word, as the drill window&apos;s buttons.</translatorcomment>
+        <translation>رجوع (&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>وجدت خطأً؟ راسلني: derazara@example.org</translation>
+        <translatorcomment>مشكلة في البرنامج, not خطأ: خطأ is the window&apos;s word for a wrong answer.</translatorcomment>
+        <translation>وجدت مشكلة في البرنامج؟ راسلني: derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>شكرًا لتنزيلك هذا البرنامج</translation>
+        <translatorcomment>A sentence, with its full stop.</translatorcomment>
+        <translation>شكرًا لتنزيلك هذا البرنامج.</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -500,57 +511,59 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[الخيارات]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخيارات:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>وسيط/وسائط, as “وسيط غير متوقع” in the program&apos;s own error line.</translatorcomment>
+        <translation>الوسائط:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض المساعدة عن خيارات سطر الأوامر.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض المساعدة مع خيارات Qt الخاصة.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يعرض معلومات الإصدار.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>«» around the name, as the program&apos;s own “وسيط غير متوقع «%1»”.</translatorcomment>
+        <translation>خيار غير معروف «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خيارات غير معروفة: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيمة مفقودة بعد «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>قيمة غير متوقعة بعد «%1».</translation>
     </message>
 </context>
 <context>
@@ -567,42 +580,42 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translatorcomment>No access key: Qt underlines the key&apos;s letter and the underline breaks the joining of Arabic letters; a key goes only on a letter that joins neither neighbour. The menu&apos;s two such letters ا and أ go to Copy and Paste.</translatorcomment>
-        <translation>تراجع</translation>
+        <translatorcomment>The access key in brackets after the word, on the English key, as the windows&apos; buttons. The words of Arabic software: nouns, as إعادة.</translatorcomment>
+        <translation>تراجع (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translatorcomment>No access key (see Undo).</translatorcomment>
-        <translation>أعد</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>إعادة (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translatorcomment>No access key: no letter of قصّ stands unjoined.</translatorcomment>
-        <translation>قصّ</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>قصّ (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translatorcomment>The key on the first ا, which joins neither neighbour.</translatorcomment>
-        <translation>&amp;انسخ</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>نسخ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translatorcomment>The key on the first أ, which joins neither neighbour.</translatorcomment>
-        <translation>&amp;ألصق</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>لصق (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>احذف</translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Select All</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>حدّد الكلّ</translation>
+        <translation>تحديد الكل</translation>
     </message>
 </context>
 <context>
@@ -624,7 +637,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translatorcomment>The teacher&apos;s word. This button has no access key, so the reason for the drill window&apos;s “أجب” does not apply here.</translatorcomment>
+        <translatorcomment>The teacher&apos;s word, as the drill window&apos;s Check.</translatorcomment>
         <translation>تحقّق</translation>
     </message>
     <message>
@@ -866,7 +879,8 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>معلوما&amp;ت</translation>
+        <translatorcomment>The access key in brackets after the word, as the drill window&apos;s buttons.</translatorcomment>
+        <translation>معلومات (&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>

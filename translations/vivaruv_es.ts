@@ -303,17 +303,17 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>21=veintiún segundos|31=treinta y un segundos|41=cuarenta y un segundos|51=cincuenta y un segundos</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -421,15 +421,15 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>¡¡Elige qué tipo de cuentas quieres hacer!!</translation>
+        <translation>Elige qué tipo de cuentas quieres hacer.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>¡Muy bien! Has terminado las 100 cuentas</translation>
+        <translation>¡Muy bien! Has terminado las 100 cuentas.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>¡¡Se acabó el tiempo!!</translation>
+        <translation>¡Se acabó el tiempo!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -439,14 +439,14 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>¡Muy bien! Has terminado la cuenta</translation>
+        <translation>¡Muy bien! Has terminado la cuenta.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>¡Muy bien! Has terminado %n cuenta</numerusform>
-            <numerusform>¡Muy bien! Has terminado las %n cuentas</numerusform>
+            <numerusform>¡Muy bien! Has terminado %n cuenta.</numerusform>
+            <numerusform>¡Muy bien! Has terminado las %n cuentas.</numerusform>
         </translation>
     </message>
 </context>
@@ -459,12 +459,12 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>¿Un error? Escríbeme a derazara@example.org</translation>
+        <translation>¿Un error? Escríbeme a derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
-        <translation>Gracias por descargar este&#xa0;programa</translation>
+        <translation>¡Gracias por descargar este&#xa0;programa!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -477,57 +477,57 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[opciones]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la información de la versión.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desconocidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta el valor después de «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>

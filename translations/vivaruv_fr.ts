@@ -302,17 +302,17 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>21=vingt et une secondes|31=trente et une secondes|41=quarante et une secondes|51=cinquante et une secondes</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -417,15 +417,15 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Choisis le type de calcul que tu veux faire&#x202f;!!</translation>
+        <translation>Choisis le type de calcul que tu veux faire.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Bravo&#x202f;! Tu as fait les 100 calculs</translation>
+        <translation>Bravo&#x202f;! Tu as fait les 100 calculs.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Le temps est écoulé&#x202f;!!</translation>
+        <translation>Le temps est écoulé&#x202f;!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -435,14 +435,14 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>Bravo&#x202f;! Tu as fait le calcul</translation>
+        <translation>Bravo&#x202f;! Tu as fait le calcul.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>Bravo&#x202f;! Tu as fait %n calcul</numerusform>
-            <numerusform>Bravo&#x202f;! Tu as fait les %n calculs</numerusform>
+            <numerusform>Bravo&#x202f;! Tu as fait %n calcul.</numerusform>
+            <numerusform>Bravo&#x202f;! Tu as fait les %n calculs.</numerusform>
         </translation>
     </message>
 </context>
@@ -455,12 +455,12 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Une erreur&#x202f;? Écris-moi à derazara@example.org</translation>
+        <translation>Une erreur&#x202f;? Écris-moi à derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
-        <translation>Merci d’avoir téléchargé ce&#xa0;programme</translation>
+        <translation>Merci d’avoir téléchargé ce&#xa0;programme&#x202f;!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -473,57 +473,57 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[options]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les informations de version.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>

@@ -157,27 +157,32 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
-        <translation>תשובה</translation>
+        <translatorcomment>Pointed for eSpeak NG, which reads bare Hebrew words letter by letter (“תשובה” as “tšvvʔ”): the dots and the dagesh stand before the vowel, the order eSpeak NG reads (after the vowel it spells the marks out), and the dagesh only on ב כ פ ת, the letters it changes.</translatorcomment>
+        <translation>תְּשׁוּבָה</translation>
     </message>
     <message>
         <source>plus</source>
         <extracomment>The operation of an addition problem, as in &quot;7 plus 8&quot;.</extracomment>
-        <translation>ועוד</translation>
+        <translatorcomment>Pointed, as “Answer”.</translatorcomment>
+        <translation>וְעוֹד</translation>
     </message>
     <message>
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
-        <translation>פחות</translation>
+        <translatorcomment>Pointed, as “Answer”.</translatorcomment>
+        <translation>פָּחוֹת</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
-        <translation>כפול</translation>
+        <translatorcomment>Pointed, as “Answer”.</translatorcomment>
+        <translation>כָּפוּל</translation>
     </message>
     <message>
         <source>divided by</source>
         <extracomment>The operation of a division problem, as in &quot;56 divided by 7&quot;.</extracomment>
-        <translation>חלקי</translation>
+        <translatorcomment>Pointed, as “Answer”.</translatorcomment>
+        <translation>חֶלְקֵי</translation>
     </message>
     <message>
         <source>%1 %2 %3</source>
@@ -187,55 +192,56 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>1 minute</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translatorcomment>In words: &quot;1 דקה&quot; is not written in Hebrew.</translatorcomment>
-        <translation>דקה אחת</translation>
+        <translatorcomment>In words (“1 דקה” is not written), pointed as “Answer”; אַחָת with qamats, since eSpeak NG reads חַ inside a word as a furtive patach (“aacht”).</translatorcomment>
+        <translation>דַקָה אַחָת</translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translatorcomment>One, and two and more. Minutes and seconds are feminine: a speech engine reads &quot;2 דקות&quot; as &quot;שתי דקות&quot;.</translatorcomment>
+        <translatorcomment>One, and two and more. The counts the program says, 2 to 8, are in SPOKEN_MINUTES in words: eSpeak NG says no digits in Hebrew.</translatorcomment>
         <translation>
-            <numerusform>דקה אחת</numerusform>
-            <numerusform>%n דקות</numerusform>
+            <numerusform>דַקָה אַחָת</numerusform>
+            <numerusform>%n דַקוֹת</numerusform>
         </translation>
     </message>
     <message>
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
-        <translatorcomment>In words, as &quot;1 minute&quot;.</translatorcomment>
-        <translation>שנייה אחת</translation>
+        <translatorcomment>In words, pointed as “1 minute”.</translatorcomment>
+        <translation>שְׁנִיָה אַחָת</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
-        <translatorcomment>One, and two and more.</translatorcomment>
+        <translatorcomment>One, and two and more. The counts the program says, 2 to 59, are in SPOKEN_SECONDS in words.</translatorcomment>
         <translation>
-            <numerusform>שנייה אחת</numerusform>
-            <numerusform>%n שניות</numerusform>
+            <numerusform>שְׁנִיָה אַחָת</numerusform>
+            <numerusform>%n שְׁנִיוֹת</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translatorcomment>Without ו: before the digits of the seconds Hebrew writes &quot;ו־54&quot; with a maqaf, before a word &quot;ושנייה&quot;, and one text cannot do both; a clock read out without ו is natural.</translatorcomment>
-        <translation>%1 %2</translation>
+        <translatorcomment>With ו, as a teacher says the time. Every count of seconds is said in words (SPOKEN_SECONDS, “1 second”), so ו joins a word: “דקה אחת וחמישים וארבע שניות”, “ושנייה אחת”.</translatorcomment>
+        <translation>%1 ו%2</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
-        <translatorcomment>The clock&apos;s caption: one form for one minute and for many.</translatorcomment>
-        <translation>זמן שנותר: %1</translation>
+        <translatorcomment>The clock&apos;s caption; pointed, as “Answer”.</translatorcomment>
+        <translation>זְמַן שֶׁנוֹתַר: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
         <extracomment>The score as a screen reader says it, with the words of the window&apos;s captions.</extracomment>
-        <translation>נכון: %1. לא נכון: %2. אחוז הצלחה: %3.</translation>
+        <translatorcomment>The window&apos;s captions; אחוז הצלחה pointed, as “Answer”. נכון and לא נכון eSpeak NG reads bare (it cannot read לֹא pointed).</translatorcomment>
+        <translation>נכון: %1. לא נכון: %2. אֲחוּז הַצְלָחָה: %3.</translation>
     </message>
     <message>
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
-        <translatorcomment>The plural, as the messages speak to the child.</translatorcomment>
-        <translation>כתבו קודם תשובה. %1</translation>
+        <translatorcomment>The plural, as the messages speak to the child; pointed, as “Answer”.</translatorcomment>
+        <translation>כִּתְבוּ קוֹדֶם תְּשׁוּבָה. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
@@ -250,18 +256,20 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation>התרגול נעצר.</translation>
+        <translatorcomment>“You stopped the practice”, as the button עצור; pointed, as “Answer” (eSpeak NG cannot read the hataf segol of נֶעֱצַר).</translatorcomment>
+        <translation>עֲצַרְתֶּם אֶת הַתִּרְגוּל.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translatorcomment>As the message at the end says it.</translatorcomment>
-        <translation>פתרתם את כל 100 התרגילים.</translation>
+        <translatorcomment>As the message at the end, with מאה in words: eSpeak NG says no digits. Pointed, as “Answer”.</translatorcomment>
+        <translation>סִיַמְתֶּם אֶת כָּל מְאַת הַתַּרְגִילִים.</translation>
     </message>
     <message>
         <source>Time is up.</source>
         <extracomment>What a screen reader says when the time of a run is up, before the score.</extracomment>
-        <translation>הזמן נגמר.</translation>
+        <translatorcomment>Pointed, as “Answer”.</translatorcomment>
+        <translation>הַזְמַן נִגְמַר.</translation>
     </message>
     <message>
         <source>Correct.</source>
@@ -280,7 +288,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
-        <translation>%1 שווה %2</translation>
+        <translatorcomment>Pointed, as “Answer”.</translatorcomment>
+        <translation>%1 שָׁוֶה %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
@@ -290,16 +299,16 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
-        <translatorcomment>“סיימתם”, not “פתרתם”: it is said also when the answer was wrong.</translatorcomment>
-        <translation>סיימתם את התרגיל.</translation>
+        <translatorcomment>“סיימתם”, not “פתרתם”: it is said also when the answer was wrong. Pointed, as “Answer”.</translatorcomment>
+        <translation>סִיַמְתֶּם אֶת הַתַּרְגִיל.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
-        <translatorcomment>One, and two and more. “סיימתם”, not “פתרתם”: it is said also when some answers were wrong.</translatorcomment>
+        <translatorcomment>One, and two and more. “סיימתם”, not “פתרתם”: it is said also when some answers were wrong. Pointed, as “Answer”.</translatorcomment>
         <translation>
-            <numerusform>סיימתם תרגיל אחד.</numerusform>
-            <numerusform>סיימתם את כל %n התרגילים.</numerusform>
+            <numerusform>סִיַמְתֶּם תַּרְגִיל אֶחָד.</numerusform>
+            <numerusform>סִיַמְתֶּם אֶת כָּל %n הַתַּרְגִילִים.</numerusform>
         </translation>
     </message>
     <message>
@@ -310,36 +319,43 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG says no digits in Hebrew (“2 דקות” is heard as “dkvt”): every count the program says in words, feminine, pointed as “Answer”; one minute is “1 minute”.</translatorcomment>
+        <translation>2=שְׁתֵּי דַקוֹת|3=שָׁלוֹשׁ דַקוֹת|4=אַרְבַּע דַקוֹת|5=חָמֵשׁ דַקוֹת|6=שֵׁשׁ דַקוֹת|7=שֶׁבַע דַקוֹת|8=שְׁמוֹנֶה דַקוֹת</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>As SPOKEN_MINUTES, 2 to 59; one second is “1 second”. Joined with וּ before a shva (וּשְׁתַּיִם, וּשְׁמוֹנֶה), else וְ.</translatorcomment>
+        <translation>2=שְׁתֵּי שְׁנִיוֹת|3=שָׁלוֹשׁ שְׁנִיוֹת|4=אַרְבַּע שְׁנִיוֹת|5=חָמֵשׁ שְׁנִיוֹת|6=שֵׁשׁ שְׁנִיוֹת|7=שֶׁבַע שְׁנִיוֹת|8=שְׁמוֹנֶה שְׁנִיוֹת|9=תֵּשַׁע שְׁנִיוֹת|10=עֶשֶׂר שְׁנִיוֹת|11=אַחָת עֶשְׂרֵה שְׁנִיוֹת|12=שְׁתֵּים עֶשְׂרֵה שְׁנִיוֹת|13=שְׁלוֹשׁ עֶשְׂרֵה שְׁנִיוֹת|14=אַרְבַּע עֶשְׂרֵה שְׁנִיוֹת|15=חֲמֵשׁ עֶשְׂרֵה שְׁנִיוֹת|16=שֵׁשׁ עֶשְׂרֵה שְׁנִיוֹת|17=שְׁבַע עֶשְׂרֵה שְׁנִיוֹת|18=שְׁמוֹנֶה עֶשְׂרֵה שְׁנִיוֹת|19=תְּשַׁע עֶשְׂרֵה שְׁנִיוֹת|20=עֶשְׂרִים שְׁנִיוֹת|21=עֶשְׂרִים וְאַחָת שְׁנִיוֹת|22=עֶשְׂרִים וּשְׁתַּיִם שְׁנִיוֹת|23=עֶשְׂרִים וְשָׁלוֹשׁ שְׁנִיוֹת|24=עֶשְׂרִים וְאַרְבַּע שְׁנִיוֹת|25=עֶשְׂרִים וְחָמֵשׁ שְׁנִיוֹת|26=עֶשְׂרִים וְשֵׁשׁ שְׁנִיוֹת|27=עֶשְׂרִים וְשֶׁבַע שְׁנִיוֹת|28=עֶשְׂרִים וּשְׁמוֹנֶה שְׁנִיוֹת|29=עֶשְׂרִים וְתֵשַׁע שְׁנִיוֹת|30=שְׁלוֹשִׁים שְׁנִיוֹת|31=שְׁלוֹשִׁים וְאַחָת שְׁנִיוֹת|32=שְׁלוֹשִׁים וּשְׁתַּיִם שְׁנִיוֹת|33=שְׁלוֹשִׁים וְשָׁלוֹשׁ שְׁנִיוֹת|34=שְׁלוֹשִׁים וְאַרְבַּע שְׁנִיוֹת|35=שְׁלוֹשִׁים וְחָמֵשׁ שְׁנִיוֹת|36=שְׁלוֹשִׁים וְשֵׁשׁ שְׁנִיוֹת|37=שְׁלוֹשִׁים וְשֶׁבַע שְׁנִיוֹת|38=שְׁלוֹשִׁים וּשְׁמוֹנֶה שְׁנִיוֹת|39=שְׁלוֹשִׁים וְתֵשַׁע שְׁנִיוֹת|40=אַרְבָּעִים שְׁנִיוֹת|41=אַרְבָּעִים וְאַחָת שְׁנִיוֹת|42=אַרְבָּעִים וּשְׁתַּיִם שְׁנִיוֹת|43=אַרְבָּעִים וְשָׁלוֹשׁ שְׁנִיוֹת|44=אַרְבָּעִים וְאַרְבַּע שְׁנִיוֹת|45=אַרְבָּעִים וְחָמֵשׁ שְׁנִיוֹת|46=אַרְבָּעִים וְשֵׁשׁ שְׁנִיוֹת|47=אַרְבָּעִים וְשֶׁבַע שְׁנִיוֹת|48=אַרְבָּעִים וּשְׁמוֹנֶה שְׁנִיוֹת|49=אַרְבָּעִים וְתֵשַׁע שְׁנִיוֹת|50=חֲמִשִׁים שְׁנִיוֹת|51=חֲמִשִׁים וְאַחָת שְׁנִיוֹת|52=חֲמִשִׁים וּשְׁתַּיִם שְׁנִיוֹת|53=חֲמִשִׁים וְשָׁלוֹשׁ שְׁנִיוֹת|54=חֲמִשִׁים וְאַרְבַּע שְׁנִיוֹת|55=חֲמִשִׁים וְחָמֵשׁ שְׁנִיוֹת|56=חֲמִשִׁים וְשֵׁשׁ שְׁנִיוֹת|57=חֲמִשִׁים וְשֶׁבַע שְׁנִיוֹת|58=חֲמִשִׁים וּשְׁמוֹנֶה שְׁנִיוֹת|59=חֲמִשִׁים וְתֵשַׁע שְׁנִיוֹת</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Every caption, button and list item of the windows, pointed as “Answer”: eSpeak NG reads none of them bare but נכון and לא נכון. Not זמן שנותר: the caption becomes ללא הגבלת זמן in a run without a clock, and the name would stay. יְצִיאַה with patach: eSpeak NG reads אָה at the end as “o”.</translatorcomment>
+        <translation>התחל=הַתְחֵל|עצור=עֲצוֹר|בדוק=בְּדוֹק|יציאה=יְצִיאַה|אחוז הצלחה:=אֲחוּז הַצְלָחָה:|תרגילים שנשארו:=תַּרְגִילִים שֶׁנִשְׁאֲרוּ:|סוג תרגיל=סוּג תַּרְגִיל|חיבור=חִבּוּר|חיסור=חִסוּר|כפל=כֶּפֶל|חילוק=חִלוּק|שתי דקות=שְׁתֵּי דַקוֹת|שלוש דקות=שָׁלוֹשׁ דַקוֹת|ארבע דקות=אַרְבַּע דַקוֹת|חמש דקות=חָמֵשׁ דַקוֹת|שש דקות=שֵׁשׁ דַקוֹת|שבע דקות=שֶׁבַע דַקוֹת|שמונה דקות=שְׁמוֹנֶה דַקוֹת|אישור=אִשׁוּר|מידע=מֵידָע|חזרה=חֲזָרָה|מצאתם תקלה? כתבו לי: derazara@example.org=מְצָאתֶם תַּקָלָה? כִּתְבוּ לִי: derazara@example.org|תודה שהורדתם את התוכנה.=תּוֹדָה שֶׁהוֹרַדְתֶּם אֶת הַתּוֹכְנָה.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;עצור</translation>
+        <translatorcomment>The access key in brackets after the word, on the English key: an underline under a Hebrew letter reads as a patach to a young reader.</translatorcomment>
+        <translation>עצור (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;בדוק</translation>
+        <translatorcomment>The access key in brackets, as Stop.</translatorcomment>
+        <translation>בדוק (&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;יציאה</translation>
+        <translatorcomment>The access key in brackets, as Stop.</translatorcomment>
+        <translation>יציאה (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;התחל</translation>
+        <translatorcomment>The access key in brackets, as Stop.</translatorcomment>
+        <translation>התחל (&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -347,7 +363,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Problems Left:</source>
-        <translation>נשארו:</translation>
+        <translatorcomment>The teacher&apos;s clearer caption; it grows into the free space toward its number.</translatorcomment>
+        <translation>תרגילים שנשארו:</translation>
     </message>
     <message>
         <source>Wrong:</source>
@@ -370,7 +387,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Problems</source>
         <extracomment>The caption of the list of problem types.</extracomment>
-        <translation>תרגילים</translation>
+        <translatorcomment>The caption of the list of problem types: the teacher&apos;s clearer word.</translatorcomment>
+        <translation>סוג תרגיל</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -422,15 +440,17 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>בחרו בבקשה אילו תרגילים תרצו לפתור!!</translation>
+        <translatorcomment>A polite request: a full stop, no exclamation.</translatorcomment>
+        <translation>בחרו בבקשה אילו תרגילים תרצו לפתור.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>כל הכבוד! פתרתם את כל 100 התרגילים</translation>
+        <translatorcomment>“סיימתם”, not “פתרתם”: it is said also when some answers were wrong; with its end mark.</translatorcomment>
+        <translation>כל הכבוד! סיימתם את כל 100 התרגילים!</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>הזמן נגמר!!</translation>
+        <translation>הזמן נגמר!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -458,16 +478,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;חזרה</translation>
+        <translatorcomment>The access key in brackets after the word, as the drill window&apos;s buttons.</translatorcomment>
+        <translation>חזרה (&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>מצאתם טעות? כתבו לי: derazara@example.org</translation>
+        <translatorcomment>תקלה, not טעות: טעות is what the child makes in answers.</translatorcomment>
+        <translation>מצאתם תקלה? כתבו לי: derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>תודה שהורדתם את התוכנה</translation>
+        <translatorcomment>A sentence, with its full stop.</translatorcomment>
+        <translation>תודה שהורדתם את התוכנה.</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -481,57 +504,58 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שימוש: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[אפשרויות]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>As “ארגומנט לא צפוי” in the program&apos;s own error line.</translatorcomment>
+        <translation>ארגומנטים:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מציג עזרה על אפשרויות שורת הפקודה.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מציג עזרה כולל אפשרויות של Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מציג את פרטי הגרסה.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אפשרות לא מוכרת &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות לא מוכרות: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>חסר ערך אחרי &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ערך לא צפוי אחרי &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -548,27 +572,32 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;בטל</translation>
+        <translatorcomment>The access key in brackets after the word, on the English key, as the windows&apos; buttons.</translatorcomment>
+        <translation>בטל (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>בצע &amp;שוב</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>בצע שוב (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;גזור</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>גזור (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>הע&amp;תק</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>העתק (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>ה&amp;דבק</translation>
+        <translatorcomment>As Undo.</translatorcomment>
+        <translation>הדבק (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -578,7 +607,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Select All</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>בחר הכל</translation>
+        <translatorcomment>הכול, the Academy&apos;s spelling taught in school.</translatorcomment>
+        <translation>בחר הכול</translation>
     </message>
 </context>
 <context>
@@ -627,7 +657,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
-        <translation>לא בדיוק. צריך להיות: %1.</translation>
+        <translatorcomment>Pointed for eSpeak NG, as the drill window&apos;s spoken texts (DrillSpeech, “Answer”).</translatorcomment>
+        <translation>לא בְּדִיוּק. צָרִיךְ לִהְיוֹת: %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
@@ -835,7 +866,8 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;מידע</translation>
+        <translatorcomment>The access key in brackets after the word, as the drill window&apos;s buttons.</translatorcomment>
+        <translation>מידע (&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
-        <translation>पहली विंडो को यह आकार और स्थान देता है: WIDTHxHEIGHT+X+Y।</translation>
+        <translation>पहली विंडो को यह आकार और स्थान देता है: चौड़ाईxऊँचाई+X+Y।</translation>
     </message>
     <message>
         <source>icon</source>
@@ -126,7 +126,7 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv, गणित का अभ्यास: घड़ी से होड़ लगाकर 100 तक सवाल हल करो।
+        <translation>Vivaruv, गणित का अभ्यास: घड़ी से होड़ लगाकर 100 सवाल तक हल करो।
 Qt के सामान्य विकल्प, जैसे -platform और -style, भी चलते हैं; --help-all उनकी सूची दिखाता है।</translation>
     </message>
     <message>
@@ -304,40 +304,40 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;ठहरो</translation>
+        <translation>रुको (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;परखो</translation>
+        <translation>जाँचो (&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>बं&amp;द करो</translation>
+        <translation>बंद करो (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;चलो</translation>
+        <translation>शुरू (&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>सही प्रतिशत:</translation>
+        <translation>कितने प्रतिशत सही:</translation>
     </message>
     <message>
         <source>Problems Left:</source>
@@ -416,15 +416,15 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>कृपया चुनो कि कौन-से सवाल करने हैं!!</translation>
+        <translation>पहले चुनो कि कौन-से सवाल करने हैं।</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>शाबाश! तुमने सारे 100 सवाल कर लिए</translation>
+        <translation>शाबाश! तुमने सारे 100 सवाल कर लिए!</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>समय खत्म हो गया!!</translation>
+        <translation>समय खत्म हो गया!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -449,7 +449,7 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>वाप&amp;स</translation>
+        <translation>वापस (&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
@@ -458,7 +458,7 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>डाउनलोड करने के लिए धन्यवाद</translation>
+        <translation>डाउनलोड करने के लिए धन्यवाद!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -471,57 +471,57 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[विकल्प]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>विकल्प:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आर्ग्युमेंट:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कमांड लाइन विकल्पों की मदद दिखाता है।</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt के अपने विकल्पों समेत मदद दिखाता है।</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण की जानकारी दिखाता है।</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात विकल्प &apos;%1&apos;।</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात विकल्प: %1।</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; के बाद मान नहीं दिया गया।</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; के बाद अनपेक्षित मान दिया गया।</translation>
     </message>
 </context>
 <context>
@@ -538,28 +538,28 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translatorcomment>Qt has no Hindi translation of its own. The access key sits on a consonant that no vowel sign or mark follows: underlining a letter splits it from a following vowel sign, which is then drawn on a dotted circle. काटें and चिपकाएँ have no such letter (प is Undo’s) and go without a key.</translatorcomment>
-        <translation>&amp;पहले जैसा करें</translation>
+        <translatorcomment>Qt has no Hindi translation of its own. The access key is the English menu’s Latin letter in brackets after the word, as the buttons have it: pupils’ keyboards have the English layout, and an underlined Devanagari letter splits from its vowel sign.</translatorcomment>
+        <translation>पूर्ववत करें (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>फि&amp;र से करें</translation>
+        <translation>फिर से करें (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>काटें</translation>
+        <translation>काटें (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>कॉपी &amp;करें</translation>
+        <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>चिपकाएँ</translation>
+        <translation>चिपकाएँ (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -590,7 +590,7 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation>परखो</translation>
+        <translation>जाँचो</translation>
     </message>
     <message>
         <source>Practise them</source>
@@ -712,7 +712,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation>घड़ी के साथ 100 तक सवाल, बच्चे के चुने हुए समय में</translation>
+        <translation>घड़ी के साथ 100 सवाल तक, बच्चे के चुने हुए समय में</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>
@@ -820,7 +820,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>जा&amp;नकारी</translation>
+        <translation>जानकारी (&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>

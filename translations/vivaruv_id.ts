@@ -297,17 +297,20 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG says every count of “menit” right: Indonesian numbers have no gender or counter.</translatorcomment>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG says every count of “detik” right.</translatorcomment>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads every caption and list item.</translatorcomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -409,15 +412,15 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Silakan pilih jenis soal yang kamu mau!!</translation>
+        <translation>Silakan pilih jenis soal yang kamu mau.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Hebat! Kamu sudah menyelesaikan 100 soal</translation>
+        <translation>Hebat! Kamu sudah menyelesaikan 100 soal.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Waktu habis!!</translation>
+        <translation>Waktu habis!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -427,13 +430,13 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>Hebat! Kamu sudah menyelesaikan soalnya</translation>
+        <translation>Hebat! Kamu sudah menyelesaikan soalnya.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>Hebat! Kamu sudah menyelesaikan %n soal</numerusform>
+            <numerusform>Hebat! Kamu sudah menyelesaikan %n soal.</numerusform>
         </translation>
     </message>
 </context>
@@ -450,7 +453,7 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Terima kasih sudah mengunduh program ini</translation>
+        <translation>Terima kasih sudah mengunduh program ini!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -463,57 +466,57 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[opsi]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opsi:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumen:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menampilkan bantuan tentang opsi baris perintah.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menampilkan bantuan, termasuk opsi khusus Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menampilkan informasi versi.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opsi “%1” tidak dikenal.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opsi tidak dikenal: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada nilai setelah “%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nilai tak terduga setelah “%1”.</translation>
     </message>
 </context>
 <context>

@@ -302,17 +302,17 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -415,15 +415,15 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Scegli il tipo di calcolo che vuoi fare!!</translation>
+        <translation>Scegli il tipo di calcolo che vuoi fare.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Ottimo lavoro! Hai finito tutti i 100 calcoli</translation>
+        <translation>Ottimo lavoro! Hai finito tutti i 100 calcoli.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Tempo scaduto!!</translation>
+        <translation>Tempo scaduto!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -433,14 +433,14 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>Ottimo lavoro! Hai finito il calcolo</translation>
+        <translation>Ottimo lavoro! Hai finito il calcolo.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>Ottimo lavoro! Hai finito %n calcolo</numerusform>
-            <numerusform>Ottimo lavoro! Hai finito tutti i %n calcoli</numerusform>
+            <numerusform>Ottimo lavoro! Hai finito %n calcolo.</numerusform>
+            <numerusform>Ottimo lavoro! Hai finito tutti i %n calcoli.</numerusform>
         </translation>
     </message>
 </context>
@@ -453,11 +453,11 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Un errore? Scrivimi a derazara@example.org</translation>
+        <translation>Un errore? Scrivimi a derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Grazie per aver scaricato questo programma</translation>
+        <translation>Grazie per aver scaricato questo programma!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -470,57 +470,57 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[opzioni]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argomenti:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l’aiuto, incluse le opzioni specifiche di Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sulla versione.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzione sconosciuta «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni sconosciute: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valore mancante dopo «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valore inatteso dopo «%1».</translation>
     </message>
 </context>
 <context>

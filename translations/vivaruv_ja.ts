@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Uses the platform plugin name: xcb, wayland, offscreen, ...</source>
-        <translation>指定した名前のプラットフォームプラグインを使います: xcb, wayland, offscreen, ...</translation>
+        <translation>指定した名前のプラットフォームプラグインを使います（xcb、wayland、offscreen など）。</translation>
     </message>
     <message>
         <source>path</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Gives the first window this geometry: WIDTHxHEIGHT+X+Y.</source>
-        <translation>最初のウィンドウの大きさと位置を指定します: 幅x高さ+X+Y。</translation>
+        <translation>最初のウィンドウの大きさと位置を指定します（幅x高さ+X+Y）。</translation>
     </message>
     <message>
         <source>icon</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Draws the controls in this style: Fusion, Windows, ...</source>
-        <translation>このスタイルで部品を描きます: Fusion, Windows, ...</translation>
+        <translation>指定したスタイルで部品を描きます（Fusion、Windows など）。</translation>
     </message>
     <message>
         <source>file</source>
@@ -131,7 +131,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>予期しない引数「%1」: このプログラムはファイルを開きません。</translation>
+        <translation>予期しない引数「%1」：このプログラムはファイルを開きません。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -194,7 +194,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>Whole minutes of a time said in words, as in &quot;2 minutes 54 seconds&quot;.</extracomment>
-        <translatorcomment>In kana for eSpeak NG, which reads no kanji. Japanese has one form, so 3, 4, 6 and 8 are read さんふん, よんふん, ろくふん, はちふん where a teacher says さんぷん, よんぷん, ろっぷん, はっぷん.</translatorcomment>
+        <translatorcomment>In kana for eSpeak NG, which reads no kanji. Japanese has one form: the counts whose counter changes its sound (さんぷん, よんぷん, ろっぷん, はっぷん) are in SPOKEN_MINUTES.</translatorcomment>
         <translation>
             <numerusform>%nふん</numerusform>
         </translation>
@@ -302,24 +302,24 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2=にふん|3=さんぷん|4=よんぷん|5=ごふん|6=ろっぷん|7=ななふん|8=はっぷん</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4=よんびょう|7=ななびょう|14=じゅうよんびょう|17=じゅうななびょう|24=にじゅうよんびょう|27=にじゅうななびょう|34=さんじゅうよんびょう|37=さんじゅうななびょう|44=よんじゅうよんびょう|47=よんじゅうななびょう|54=ごじゅうよんびょう|57=ごじゅうななびょう</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始=かいし|中止=ちゅうし|丸つけ=まるつけ|2分=にふん|3分=さんぷん|4分=よんぷん|5分=ごふん|6分=ろっぷん|7分=ななふん|8分=はっぷん</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>停止(&amp;P)</translation>
+        <translation>中止(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
@@ -335,53 +335,53 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Percent Correct:</source>
-        <translation>せいかいりつ:</translation>
+        <translation>せいかいりつ：</translation>
     </message>
     <message>
         <source>Problems Left:</source>
-        <translation>のこり:</translation>
+        <translation>のこりもんだい：</translation>
     </message>
     <message>
         <source>Wrong:</source>
         <translatorcomment>まちがい, the teacher’s word (ミス is the sports word); the caption grows toward its number.</translatorcomment>
-        <translation>まちがい:</translation>
+        <translation>まちがい：</translation>
     </message>
     <message>
         <source>Correct:</source>
         <translatorcomment>In kana, the words the screen reader says; 正かい mixed kanji and kana (解 is a grade-5 kanji). The caption grows toward its number.</translatorcomment>
-        <translation>せいかい:</translation>
+        <translation>せいかい：</translation>
     </message>
     <message>
         <source>Time Left</source>
         <extracomment>The caption of the clock: the time left in the run.</extracomment>
-        <translatorcomment>The caption grows toward the clock (120 px of the 124 it may have).</translatorcomment>
-        <translation>のこり時間</translation>
+        <translatorcomment>のこり in kana, as the screen reader says the time left (のこり いっぷん 54びょう); the caption beside it says のこりもんだい.</translatorcomment>
+        <translation>のこり</translation>
     </message>
     <message>
         <source>Time </source>
         <extracomment>The caption of the list of time limits. It ends with one blank.</extracomment>
-        <translation>時間 </translation>
+        <translation>じかん </translation>
     </message>
     <message>
         <source>Problems</source>
         <extracomment>The caption of the list of problem types.</extracomment>
-        <translation>計算</translation>
+        <translation>けいさん</translation>
     </message>
     <message>
         <source>Addition</source>
-        <translation>たし算</translation>
+        <translation>たしざん</translation>
     </message>
     <message>
         <source>Division</source>
-        <translation>わり算</translation>
+        <translation>わりざん</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <translation>かけ算</translation>
+        <translation>かけざん</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <translation>ひき算</translation>
+        <translation>ひきざん</translation>
     </message>
     <message>
         <source>Two Minutes</source>
@@ -413,35 +413,35 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>How long do you want to have to do 100 problems</source>
-        <translation>100もんを何分でとくか、えらんでね。</translation>
+        <translation>100もんを なんぷんで とくか、えらんでね。</translation>
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>どの計算をするか、えらんでね！！</translation>
+        <translation>どの けいさんを するか、えらんでね。</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>よくできました！100もん、ぜんぶできたね</translation>
+        <translation>よくできました！&#x3000;100もん ぜんぶ とけたね！</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>時間切れ！！</translation>
+        <translation>じかんぎれ！</translation>
     </message>
     <message>
         <source>No time limit</source>
         <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
-        <translation>時間せいげんなし</translation>
+        <translation>じかんせいげん なし</translation>
     </message>
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>よくできました！もんだいがとけたね！</translation>
+        <translation>よくできました！&#x3000;もんだいが とけたね！</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>よくできました！%nもん、ぜんぶできたね！</numerusform>
+            <numerusform>よくできました！&#x3000;%nもん ぜんぶ とけたね！</numerusform>
         </translation>
     </message>
 </context>
@@ -449,16 +449,16 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>戻る(&amp;B)</translation>
+        <translation>もどる(&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>バグはメールで教えて: derazara@example.org</translation>
+        <translation>バグを みつけたら：derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>ダウンロードありがとう</translation>
+        <translation>ダウンロードありがとう！</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -471,57 +471,57 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方：%1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[オプション]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>オプション：</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>引数：</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コマンドラインオプションのヘルプを表示します。</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt 固有のオプションを含むヘルプを表示します。</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報を表示します。</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション「%1」です。</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプションがあります：%1。</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の後に値がありません。</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の後に予期しない値があります。</translation>
     </message>
 </context>
 <context>
@@ -538,7 +538,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>元に戻す(&amp;U)</translation>
+        <translation>元にもどす(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -558,17 +558,17 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>貼り付け(&amp;P)</translation>
+        <translation>はりつけ(&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>削除</translation>
+        <translation>けす</translation>
     </message>
     <message>
         <source>Select All</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>すべて選択</translation>
+        <translation>ぜんぶえらぶ</translation>
     </message>
 </context>
 <context>
@@ -589,7 +589,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Check</source>
         <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
-        <translation>丸つけ</translation>
+        <translation>まるつけ</translation>
     </message>
     <message>
         <source>Practise them</source>
@@ -625,7 +625,8 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
-        <translation>よくできました！ぜんぶ せいかいだね！</translation>
+        <translation>よくできました！
+ぜんぶ せいかいだね！</translation>
     </message>
 </context>
 <context>
@@ -819,12 +820,12 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>情報(&amp;A)</translation>
+        <translation>じょうほう(&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>
         <extracomment>The credit line. It ends with one blank.</extracomment>
-        <translation>作った人: Derazara </translation>
+        <translation>つくったひと：Derazara </translation>
     </message>
     <message>
         <source>Version %1</source>

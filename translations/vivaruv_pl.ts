@@ -307,17 +307,20 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “2 minuty” as “dwa minuty”. 1 is “jedna minuta” in its own text; 3 to 8 have no gender.</translatorcomment>
+        <translation>2=dwie minuty</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “22 sekundy” as “dwadzieścia dwa sekundy”. 1 is “jedna sekunda” in its own text; “dwadzieścia jeden sekund” is right as the engine says it.</translatorcomment>
+        <translation>2=dwie sekundy|22=dwadzieścia dwie sekundy|32=trzydzieści dwie sekundy|42=czterdzieści dwie sekundy|52=pięćdziesiąt dwie sekundy</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads every caption and list item right.</translatorcomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -419,15 +422,15 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Proszę, wybierz, jakie działania chcesz ćwiczyć!!</translation>
+        <translation>Proszę, wybierz, jakie działania chcesz ćwiczyć.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Brawo! Wszystkie 100 działań rozwiązane</translation>
+        <translation>Brawo! Wszystkie 100 działań rozwiązane.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Koniec czasu!!</translation>
+        <translation>Koniec czasu!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -465,7 +468,7 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>A no-break space keeps “pobranie programu” together, so that no word is left alone on the second line.</translatorcomment>
-        <translation>Dziękuję za pobranie&#xa0;programu</translation>
+        <translation>Dziękuję za pobranie&#xa0;programu!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -478,57 +481,57 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[opcje]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opcje:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumenty:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla pomoc wraz z opcjami Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla informacje o wersji.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana opcja „%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane opcje: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak wartości po „%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
     </message>
 </context>
 <context>

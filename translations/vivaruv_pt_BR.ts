@@ -300,17 +300,17 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -414,15 +414,15 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Escolha o tipo de conta que você quer fazer!!</translation>
+        <translation>Escolha o tipo de conta que você quer fazer.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Muito bem! Você terminou as 100 contas</translation>
+        <translation>Muito bem! Você terminou as 100 contas.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>O tempo acabou!!</translation>
+        <translation>O tempo acabou!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -432,14 +432,14 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>Muito bem! Você terminou a conta</translation>
+        <translation>Muito bem! Você terminou a conta.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>Muito bem! Você terminou %n conta</numerusform>
-            <numerusform>Muito bem! Você terminou as %n contas</numerusform>
+            <numerusform>Muito bem! Você terminou %n conta.</numerusform>
+            <numerusform>Muito bem! Você terminou as %n contas.</numerusform>
         </translation>
     </message>
 </context>
@@ -453,12 +453,12 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
         <translatorcomment>Short so that the window breaks it into two whole lines: the question, then the address (“Achou um erro? Escreva:” is too wide for one line).</translatorcomment>
-        <translation>Viu um erro? Escreva: derazara@example.org</translation>
+        <translation>Viu um erro? Escreva: derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
-        <translation>Obrigado por baixar este&#xa0;programa</translation>
+        <translation>Obrigado por baixar este&#xa0;programa!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -471,57 +471,57 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[opções]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opções:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra as informações da versão.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opção desconhecida “%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opções desconhecidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falta um valor depois de “%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado depois de “%1”.</translation>
     </message>
 </context>
 <context>

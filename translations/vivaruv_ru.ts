@@ -135,7 +135,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Попробуй «%1 --help», чтобы узнать больше.</translation>
+        <translation>Попробуйте «%1 --help», чтобы узнать больше.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -306,17 +306,20 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “2 минуты” as “два минуты”. 1 is “одна минута” in its own text; 3 to 8 have no gender.</translatorcomment>
+        <translation>2=две минуты</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “22 секунды” as “двадцать два секунды”. 40 stays in digits: the word “сорок” it stresses as “соро́к”, the digits right. 1 is “одна секунда” in its own text.</translatorcomment>
+        <translation>2=две секунды|21=двадцать одна секунда|22=двадцать две секунды|31=тридцать одна секунда|32=тридцать две секунды|41=40 одна секунда|42=40 две секунды|51=пятьдесят одна секунда|52=пятьдесят две секунды</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads every caption and list item with the right stress.</translatorcomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -423,15 +426,15 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Пожалуйста, выбери, какие примеры ты хочешь решать!!</translation>
+        <translation>Пожалуйста, выбери, какие примеры ты хочешь решать.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Молодец! Все 100 примеров решены</translation>
+        <translation>Молодец! Все 100 примеров решены.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Время вышло!!</translation>
+        <translation>Время вышло!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -468,7 +471,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Спасибо за загрузку программы</translation>
+        <translation>Спасибо за загрузку программы!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -481,57 +484,57 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[параметры]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметры:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Аргументы:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показывает справку по параметрам командной строки.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показывает справку, включая параметры Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показывает сведения о версии.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный параметр «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные параметры: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не указано значение после «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданное значение после «%1».</translation>
     </message>
 </context>
 <context>

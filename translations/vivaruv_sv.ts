@@ -304,17 +304,17 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK=o-kå</translation>
     </message>
 </context>
 <context>
@@ -420,15 +420,15 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Välj vilket räknesätt du vill öva på!!</translation>
+        <translation>Välj vilket räknesätt du vill öva på.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Bra jobbat! Du har räknat alla 100 uppgifter</translation>
+        <translation>Bra jobbat! Du har räknat alla 100 uppgifter.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Tiden är slut!!</translation>
+        <translation>Tiden är slut!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -458,7 +458,7 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Hittat ett fel? Skriv till derazara@example.org</translation>
+        <translation>Hittat ett fel? Skriv till derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
@@ -475,57 +475,57 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Användning: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[alternativ]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alternativ:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argument:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visar hjälp om kommandoradsalternativen.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visar hjälp, även om Qt-specifika alternativ.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visar versionsinformation.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okänt alternativ ”%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okända alternativ: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Värde saknas efter ”%1”.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oväntat värde efter ”%1”.</translation>
     </message>
 </context>
 <context>

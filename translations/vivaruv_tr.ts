@@ -135,7 +135,7 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Daha fazla bilgi için “%1 --help” yaz.</translation>
+        <translation>Daha fazla bilgi için “%1 --help” yazın.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -297,17 +297,20 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG says every count of “dakika” right: Turkish numbers have no gender.</translatorcomment>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG says every count of “saniye” right.</translatorcomment>
+        <translation>-</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the list&apos;s “Toplama”, “Çıkarma”, “Çarpma”, “Bölme” with the stress of the negative imperative (“TOPlama”: do not add). Written so, it stresses the last syllable, as the names of the operations: tOpLam&apos;a, tS@kaRm&apos;a, tSaRpm&apos;a, bWlm&apos;E.</translatorcomment>
+        <translation>Toplama=toplamâ|Çıkarma=çıkarmâ|Çarpma=çarpmâ|Bölme=bölmə</translation>
     </message>
 </context>
 <context>
@@ -409,15 +412,15 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Lütfen yapmak istediğin işlemi seç!!</translation>
+        <translation>Lütfen yapmak istediğin işlemi seç.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Aferin! 100 işlemin hepsini bitirdin</translation>
+        <translation>Aferin! 100 işlemin hepsini bitirdin.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Süre doldu!!</translation>
+        <translation>Süre doldu!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -427,13 +430,13 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>Good Job! You finished the problem</source>
         <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
-        <translation>Aferin! İşlemi bitirdin</translation>
+        <translation>Aferin! İşlemi bitirdin.</translation>
     </message>
     <message numerus="yes">
         <source>Good Job! You finished all %n Problems</source>
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
-            <numerusform>Aferin! %n işlemin hepsini bitirdin</numerusform>
+            <numerusform>Aferin! %n işlemin hepsini bitirdin.</numerusform>
         </translation>
     </message>
 </context>
@@ -451,7 +454,7 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>No-break spaces keep “indirdiğin için teşekkürler” together, so that “teşekkürler” is not left alone on the second line.</translatorcomment>
-        <translation>Bu programı indirdiğin&#xa0;için&#xa0;teşekkürler</translation>
+        <translation>Bu programı indirdiğin&#xa0;için&#xa0;teşekkürler!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -464,57 +467,57 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[seçenekler]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argümanlar:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı gösterir.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qt&apos;ye özgü seçenekleri de içeren yardımı gösterir.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm bilgisini gösterir.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen seçenek “%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmeyen seçenekler: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” sonrasında değer eksik.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” sonrasında beklenmeyen değer.</translation>
     </message>
 </context>
 <context>

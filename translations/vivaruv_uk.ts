@@ -135,7 +135,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Спробуй «%1 --help», щоб дізнатися більше.</translation>
+        <translation>Спробуйте «%1 --help», щоб дізнатися більше.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -308,17 +308,20 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “2 хвилини” as “два хвилини”. 1 is “одна хвилина” in its own text; 3 to 8 have no gender.</translatorcomment>
+        <translation>2=дві хвилини</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “22 секунди” as “двадцять два секунди”. 40 and 50 stay in digits, which it says right: the word “сорок” it stresses as “соро́к”, and after “п’ятдесят” it pauses. 1 is “одна секунда” in its own text.</translatorcomment>
+        <translation>2=дві секунди|21=двадцять одна секунда|22=двадцять дві секунди|31=тридцять одна секунда|32=тридцять дві секунди|41=40 одна секунда|42=40 дві секунди|51=50 одна секунда|52=50 дві секунди</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>eSpeak NG reads every caption and list item, though it stresses some words wrongly (“Віднімання”, “Залишилось”, “Молодець”); it takes no stress mark, so no spelling here mends them.</translatorcomment>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -420,15 +423,15 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Будь ласка, вибери, які приклади хочеш розв’язувати!!</translation>
+        <translation>Будь ласка, вибери, які приклади хочеш розв’язувати.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Молодець! Усі 100 прикладів розв’язано</translation>
+        <translation>Молодець! Усі 100 прикладів розв’язано.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Час вийшов!!</translation>
+        <translation>Час вийшов!</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -465,7 +468,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>A no-break space keeps “завантаження програми” together, so that no word is left alone on the second line.</translatorcomment>
-        <translation>Дякую за завантаження&#xa0;програми</translation>
+        <translation>Дякую за завантаження&#xa0;програми!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -478,57 +481,57 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: %1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[параметри]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметри:</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Аргументи:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показує довідку щодо параметрів командного рядка.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показує довідку, включно з параметрами Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показує відомості про версію.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідомий параметр «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідомі параметри: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вказано значення після «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неочікуване значення після «%1».</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>display</source>
-        <translation>显示</translation>
+        <translation>显示器</translation>
     </message>
     <message>
         <source>Uses this X display instead of $DISPLAY.</source>
@@ -126,16 +126,16 @@
     <message>
         <source>Vivaruv, an arithmetic drill: answer up to 100 problems against the clock.
 Qt&apos;s standard options, such as -platform and -style, are taken as well; --help-all lists them.</source>
-        <translation>Vivaruv，算术练习：限时完成最多100道题。
+        <translation>Vivaruv 是一个口算练习程序：限时完成最多 100 道题。
 Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列出它们。</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;: the program takes no files.</source>
-        <translation>意外的参数“%1”：本程序不打开文件。</translation>
+        <translation>无法识别的参数“%1”：本程序不打开文件。</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>请尝试“%1 --help”以获取更多信息。</translation>
+        <translation>请运行“%1 --help”查看更多信息。</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -243,7 +243,7 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     <message>
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
-        <translation>已停止。</translation>
+        <translation>练习停止了。</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
@@ -299,17 +299,17 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     <message>
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2=两分钟</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2=两秒</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
 </context>
 <context>
@@ -411,15 +411,15 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>请选择你想做的题型！！</translation>
+        <translation>请选择你想做的题型。</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>真棒！100道题全部做完了</translation>
+        <translation>真棒！100道题全部做完了！</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>时间到！！</translation>
+        <translation>时间到！</translation>
     </message>
     <message>
         <source>No time limit</source>
@@ -448,11 +448,11 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>发现错误？请来信：derazara@example.org</translation>
+        <translation>发现问题？请发邮件：derazara@example.org</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>感谢下载本程序</translation>
+        <translation>谢谢你下载这个程序！</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
@@ -465,57 +465,57 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     <message>
         <source>Usage: %1</source>
         <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：%1</translation>
     </message>
     <message>
         <source>[options]</source>
         <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[选项]</translation>
     </message>
     <message>
         <source>Options:</source>
         <extracomment>--help: the heading over the list of options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选项：</translation>
     </message>
     <message>
         <source>Arguments:</source>
         <extracomment>--help: the heading over the list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>参数：</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
         <extracomment>--help: what -h and --help do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示命令行选项的帮助。</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
         <extracomment>--help: what --help-all does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示包括 Qt 特有选项在内的帮助。</translation>
     </message>
     <message>
         <source>Displays version information.</source>
         <extracomment>--help: what -v and --version do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>显示版本信息。</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知选项“%1”。</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未知选项：%1。</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”后面缺少值。</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”后面有多余的值。</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>重做(&amp;R)</translation>
+        <translation>恢复(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
