@@ -148,7 +148,8 @@ void fitKeyAfterWord(QPushButton *button)
     const QString word = match.captured(1).trimmed();
     const QChar key = match.captured(2).at(0).toUpper();
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    const QString whole = word + u'(' + key + u')';
+    // The caption as it is shown, with its blank, and the key without the "&".
+    const QString whole = QString(button->text()).remove(u'&');
     if (button->fontMetrics().horizontalAdvance(whole) + 2 * margin <= button->width())
         return;
     button->setText(word);

@@ -51,7 +51,8 @@ QString operatorSign(ProblemType type)
 
 QString problemText(ProblemType type, int left, int right, std::optional<int> answer)
 {
-    QString text = QStringLiteral("%1 %2 %3 =").arg(QString::number(left), operatorSign(type), QString::number(right));
+    QString text
+        = QStringLiteral("%1 %2 %3 =").arg(QString::number(left), operatorSign(type), QString::number(right));
     if (answer)
         text += u' ' + QString::number(*answer);
     // In a right-to-left window the numbers and signs would run from the right; a language whose

@@ -121,18 +121,25 @@ void FactDeck::shuffle()
 void FactDeck::keepApart()
 {
     // No fact twice in a row, within the round or from the last one dealt on: a fact that would follow
-    // itself changes places with the nearest one that differs from both its neighbours.
+    // itself changes places with another where neither then follows itself. The next dealt is at the
+    // back.
+    const auto followsItself = [this](qsizetype at) {
+        if (at < 0)
+            return false;
+        const std::optional<Fact> before
+            = at + 1 < m_dealing.size() ? std::optional(m_dealing[at + 1]) : m_last;
+        return before && m_dealing[at] == *before;
+    };
     for (qsizetype i = m_dealing.size() - 1; i >= 0; --i) {
-        const std::optional<Fact> before = i + 1 < m_dealing.size() ? std::optional(m_dealing[i + 1]) : m_last;
-        if (!before || m_dealing[i] != *before)
+        if (!followsItself(i))
             continue;
         for (qsizetype j = 0; j < m_dealing.size(); ++j) {
-            const bool fits = m_dealing[j] != *before && (j + 1 >= m_dealing.size() || m_dealing[j + 1] != m_dealing[i])
-                && (j == 0 || m_dealing[j - 1] != m_dealing[i]);
-            if (j != i && fits) {
-                m_dealing.swapItemsAt(i, j);
+            if (j == i)
+                continue;
+            m_dealing.swapItemsAt(i, j);
+            if (!followsItself(i) && !followsItself(i - 1) && !followsItself(j) && !followsItself(j - 1))
                 break;
-            }
+            m_dealing.swapItemsAt(i, j);
         }
     }
 }

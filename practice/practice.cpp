@@ -5,8 +5,8 @@
 
 #include "common/conversions.h"
 #include "common/languageways.h"
-#include "common/translations.h"
 #include "common/problemtext.h"
+#include "common/translations.h"
 #include "progress/factstats.h"
 #include "progress/learnerprogress.h"
 #include "progress/recorder.h"
@@ -21,7 +21,8 @@ namespace {
 
 // A fact known by heart comes once a round, one answered right but not yet quick, or not yet
 // practised, twice, and one missed last time three times.
-QList<std::pair<Fact, int>> turnsByKnowledge(ProblemType type, const FactStats &stats, const QList<Fact> &facts)
+QList<std::pair<Fact, int>> turnsByKnowledge(
+    ProblemType type, const FactStats &stats, const QList<Fact> &facts)
 {
     QList<std::pair<Fact, int>> turns;
     for (const Fact &fact : facts) {
@@ -42,7 +43,8 @@ QList<std::pair<Fact, int>> turnsByKnowledge(ProblemType type, const FactStats &
 
 } // namespace
 
-Practice::Practice(const TeacherSettings &settings, const QString &learner, RandomSource *random, const Controls &controls)
+Practice::Practice(
+    const TeacherSettings &settings, const QString &learner, RandomSource *random, const Controls &controls)
     : QObject(controls.window)
     , m_settings(settings)
     , m_random(random)
@@ -75,10 +77,12 @@ void Practice::runStarted(ProblemType type, int minutes)
     m_missed.clear();
     m_rightAnswerShown.clear();
     if (m_recorder)
-        m_recorder->runStarted(type, m_settings.hasClock() ? minutes : 0, m_settings.hasClock() ? 0 : m_settings.problems);
+        m_recorder->runStarted(
+            type, m_settings.hasClock() ? minutes : 0, m_settings.hasClock() ? 0 : m_settings.problems);
     // Facts not yet known come more often: by what the learner's kept answers say of each.
     if (m_settings.weakFirst && m_recorder && m_decks.count(type))
-        m_decks.at(type).setTurns(turnsByKnowledge(type, FactStats(m_recorder->learnersAnswers(), m_settings.fastSeconds), m_decks.at(type).facts()));
+        m_decks.at(type).setTurns(turnsByKnowledge(type,
+            FactStats(m_recorder->learnersAnswers(), m_settings.fastSeconds), m_decks.at(type).facts()));
 }
 
 void Practice::problemShown()
@@ -113,7 +117,8 @@ void Practice::answerJudged(
     // language's schools write arithmetic from left to right.
     const bool rightToLeft
         = m_controls.window->isRightToLeft() && !schoolSigns(textLanguage()).leftToRightProblems;
-    m_rightAnswer->showFact(problemText(type, fact.left, fact.right, answerOf(type, fact)), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    m_rightAnswer->showFact(problemText(type, fact.left, fact.right, answerOf(type, fact)),
+        rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     m_rightAnswerShown = QString::number(answerOf(type, fact));
 }
 
@@ -134,7 +139,8 @@ void Practice::offerReview()
 {
     if (m_rightAnswer)
         m_rightAnswer->goOn();
-    ReviewWindow review(m_runType, m_settings.reviewMisses ? m_missed : QList<Fact>(), m_random, m_controls.window);
+    ReviewWindow review(
+        m_runType, m_settings.reviewMisses ? m_missed : QList<Fact>(), m_random, m_controls.window);
     m_missed.clear();
     // Where the answers are kept, the learner sees how well they know each fact of the type.
     if (m_recorder) {

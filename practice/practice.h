@@ -38,7 +38,8 @@ public:
     };
 
     // The learner is the one whose answers are kept, where the settings ask for it.
-    Practice(const TeacherSettings &settings, const QString &learner, RandomSource *random, const Controls &controls);
+    Practice(const TeacherSettings &settings, const QString &learner, RandomSource *random,
+        const Controls &controls);
 
     const TeacherSettings &settings() const { return m_settings; }
 
@@ -54,7 +55,8 @@ public:
     // An answer was judged against the problem shown, given by its two numbers as the window shows
     // them: a wrong one shows the right answer, where the teacher asked for it, and is kept for the
     // review. The answer is kept, where the teacher asked for it.
-    void answerJudged(ProblemType type, const QString &left, const QString &right, const QString &answer, bool correct);
+    void answerJudged(
+        ProblemType type, const QString &left, const QString &right, const QString &answer, bool correct);
     // The right answer now shown after the last answer, as its digits; empty when none is shown.
     QString rightAnswerShown() const;
     // The run ended: once the handler that ended it is over, its misses are offered for practice,

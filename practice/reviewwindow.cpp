@@ -7,11 +7,11 @@
 #include "common/conversions.h"
 #include "common/fonts.h"
 #include "common/languageways.h"
-#include "common/translations.h"
+#include "common/problemtext.h"
 #include "common/programicon.h"
 #include "common/randomsource.h"
 #include "common/spokenproblem.h"
-#include "common/problemtext.h"
+#include "common/translations.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -72,7 +72,8 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     QFont problemFont = designFont(24);
     lstMissed->setFont(designFont(18));
     for (const Fact &fact : missed) {
-        auto *item = new QListWidgetItem(problemText(type, fact.left, fact.right, answerOf(type, fact)), lstMissed);
+        auto *item
+            = new QListWidgetItem(problemText(type, fact.left, fact.right, answerOf(type, fact)), lstMissed);
         item->setData(
             Qt::AccessibleTextRole, spokenFact(spoken(type, fact), QString::number(answerOf(type, fact))));
     }
@@ -114,7 +115,8 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
     for (QWidget *practice :
         std::initializer_list<QWidget *>{lblProblem, txtAnswer, cmdCheck, lblResult, lblLeft})
         practice->hide();
-    setMinimumWidth(QFontMetrics(problemFont).horizontalAdvance(QStringLiteral("00 \u00d7 00 = 000")) * 3 / 2);
+    setMinimumWidth(
+        QFontMetrics(problemFont).horizontalAdvance(QStringLiteral("00 \u00d7 00 = 000")) * 3 / 2);
     cmdPractise->setDefault(true);
     cmdPractise->setFocus();
     // Without misses the window shows only what is added to it, such as the learner's progress.
@@ -180,7 +182,8 @@ void ReviewWindow::cmdCheck_Click()
         // A missed fact comes back a little later, among the others.
         m_toPractise.insert(std::min<qsizetype>(ComesBackAfter, m_toPractise.size()), fact);
         //: The review's practice after a wrong answer: the problem with its right answer, "7 × 8 = 56".
-        lblResult->setText(tr("Not quite: %1").arg(problemText(m_type, fact.left, fact.right, answerOf(m_type, fact))));
+        lblResult->setText(
+            tr("Not quite: %1").arg(problemText(m_type, fact.left, fact.right, answerOf(m_type, fact))));
         //: What a screen reader says after a wrong answer in the review's practice: "Not quite: 7 times 8
         //: is 56."
         news = tr("Not quite: %1.", "spoken").arg(spokenFact(spoken(m_type, fact), QString::number(right)));

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char *TypeWords[] = {"addition", "division", "multiplication", "subtraction"}; // by ProblemType
+constexpr const char *TypeWords[]
+    = {"addition", "division", "multiplication", "subtraction"}; // by ProblemType
 constexpr int FieldCount = 10;
 // The largest number a problem shows: 12 + 12 on the left of a subtraction, 12 × 12 of a division.
 constexpr int LargestShown = 144;
@@ -162,7 +163,8 @@ const char *problemTypeWord(ProblemType type)
 
 QString timeLimitText(const AnswerRecord &record)
 {
-    return record.problems > 0 ? QStringLiteral("%1p").arg(record.problems) : QStringLiteral("%1m").arg(record.minutes);
+    return record.problems > 0 ? QStringLiteral("%1p").arg(record.problems)
+                               : QStringLiteral("%1m").arg(record.minutes);
 }
 
 QByteArray answerLine(const AnswerRecord &record)
@@ -197,8 +199,8 @@ std::optional<AnswerRecord> readAnswerLine(const QByteArray &line)
     if (!started)
         return std::nullopt;
     record.runStarted = *started;
-    const auto type = std::find_if(std::begin(TypeWords), std::end(TypeWords),
-        [&](const char *word) { return f[2] == word; });
+    const auto type = std::find_if(
+        std::begin(TypeWords), std::end(TypeWords), [&](const char *word) { return f[2] == word; });
     if (type == std::end(TypeWords))
         return std::nullopt;
     record.type = ProblemType(type - std::begin(TypeWords));

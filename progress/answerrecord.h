@@ -35,7 +35,8 @@ struct AnswerRecord
 };
 
 // The columns of a line, as the export writes them too.
-inline constexpr char AnswerColumns[] = "learner,run_started,problem_type,time_limit,number1,number2,expected,answer,correct,seconds";
+inline constexpr char AnswerColumns[]
+    = "learner,run_started,problem_type,time_limit,number1,number2,expected,answer,correct,seconds";
 
 // "addition", "subtraction", ...: the problem type in every language.
 const char *problemTypeWord(ProblemType type);

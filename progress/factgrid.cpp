@@ -4,8 +4,8 @@
 #include "factgrid.h"
 
 #include "common/languageways.h"
-#include "common/spokenproblem.h"
 #include "common/problemtext.h"
+#include "common/spokenproblem.h"
 
 #include <algorithm>
 #include <QColor>
@@ -194,7 +194,8 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
             .arg(fact, describe(cell.knowledge))
             .arg(cell.tally.right)
             .arg(cell.tally.wrong)
-            .arg(QLocale().toString(cell.tally.last.isEmpty() ? 0.0 : cell.tally.last.constLast().second / 10.0, 'f', 1));
+            .arg(QLocale().toString(
+                cell.tally.last.isEmpty() ? 0.0 : cell.tally.last.constLast().second / 10.0, 'f', 1));
     }
     default:
         return {};

@@ -17,7 +17,10 @@ struct GridCell
     int row;
     int column;
 
-    bool operator<(const GridCell &other) const { return row != other.row ? row < other.row : column < other.column; }
+    bool operator<(const GridCell &other) const
+    {
+        return row != other.row ? row < other.row : column < other.column;
+    }
     bool operator==(const GridCell &other) const { return row == other.row && column == other.column; }
 };
 
@@ -26,9 +29,9 @@ GridCell gridCellOf(ProblemType type, int number1, int number2);
 std::pair<int, int> numbersOf(ProblemType type, GridCell cell);
 
 enum class Knowledge {
-    NotSeen,   // never answered
-    Missed,    // the last answer to it was wrong
-    Slow,      // the last answer was right, but it is not yet known by heart
+    NotSeen,      // never answered
+    Missed,       // the last answer to it was wrong
+    Slow,         // the last answer was right, but it is not yet known by heart
     KnownByHeart, // the last answers were right, each within the quick time
 };
 

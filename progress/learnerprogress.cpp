@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-LearnerProgress::LearnerProgress(ProblemType type, const FactStats &stats, const QList<GridCell> &chosen, QWidget *parent)
+LearnerProgress::LearnerProgress(
+    ProblemType type, const FactStats &stats, const QList<GridCell> &chosen, QWidget *parent)
     : QWidget(parent)
     , m_model(new FactGridModel(this))
 {

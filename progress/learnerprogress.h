@@ -17,7 +17,8 @@ class LearnerProgress : public QWidget
 
 public:
     // The grid spans the chosen facts' cells as well as those answered.
-    LearnerProgress(ProblemType type, const FactStats &stats, const QList<GridCell> &chosen, QWidget *parent = nullptr);
+    LearnerProgress(
+        ProblemType type, const FactStats &stats, const QList<GridCell> &chosen, QWidget *parent = nullptr);
 
 private:
     FactGridModel *m_model = nullptr;

@@ -80,25 +80,30 @@ ProgressPage::ProgressPage(QWidget *parent)
     cmdDelete = new QPushButton(tr("Delete this learner's answers…"), this);
     cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
 
+    // The grid with its legend on the left; beside it the chart of one learner's runs, or the table of
+    // the class's learners; under them one learner's runs.
+    auto *gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(grdFacts);
+    gridColumn->addWidget(legend);
+    gridColumn->addStretch();
     auto *layout = new QGridLayout(this);
     layout->addWidget(learnerCaption, 0, 0);
     layout->addWidget(cboLearner, 0, 1);
     layout->addWidget(typeCaption, 0, 2);
     layout->addWidget(cboType, 0, 3);
-    layout->addWidget(grdFacts, 1, 0, 1, 2, Qt::AlignTop);
-    layout->addWidget(legend, 2, 0, 1, 2);
-    layout->addWidget(chrRuns, 1, 2, 2, 2);
-    layout->addWidget(tblRuns, 3, 0, 1, 4);
-    layout->addWidget(tblClass, 4, 0, 1, 4);
-    layout->addWidget(lblSkipped, 5, 0, 1, 4);
+    layout->addLayout(gridColumn, 1, 0, 1, 2);
+    layout->addWidget(chrRuns, 1, 2, 1, 2);
+    layout->addWidget(tblClass, 1, 2, 1, 2);
+    layout->addWidget(tblRuns, 2, 0, 1, 4);
+    layout->addWidget(lblSkipped, 3, 0, 1, 4);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(cmdExport);
     buttons->addWidget(cmdDelete);
     buttons->addStretch();
-    layout->addLayout(buttons, 6, 0, 1, 4);
+    layout->addLayout(buttons, 4, 0, 1, 4);
     layout->setColumnStretch(3, 1);
-    layout->setRowStretch(3, 1);
-    layout->setRowStretch(4, 1);
+    layout->setRowStretch(1, 1);
+    layout->setRowStretch(2, 1);
 
     connect(cboLearner, &QComboBox::currentIndexChanged, this, &ProgressPage::show);
     connect(cboType, &QComboBox::currentIndexChanged, this, &ProgressPage::show);
@@ -115,10 +120,11 @@ void ProgressPage::load(const QString &folder, int fastSeconds)
     Records::Read read = Records::readFolder(folder);
     m_records = std::move(read.records);
     //: Over the lines and files of kept answers that could not be read, each said below.
-    lblSkipped->setText(read.skipped.isEmpty() ? QString()
-                                               : tr("Some answers could not be read:") + u'\n'
-                + QStringList(read.skipped.mid(0, 10)).join(u'\n')
-                + (read.skipped.size() > 10 ? tr("\n… and %n more.", nullptr, int(read.skipped.size() - 10)) : QString()));
+    lblSkipped->setText(read.skipped.isEmpty()
+            ? QString()
+            : tr("Some answers could not be read:") + u'\n' + QStringList(read.skipped.mid(0, 10)).join(u'\n')
+                + (read.skipped.size() > 10 ? tr("\n… and %n more.", nullptr, int(read.skipped.size() - 10))
+                                            : QString()));
     const QString chosen = chosenLearner();
     const QSignalBlocker blocker(cboLearner);
     cboLearner->clear();
@@ -128,7 +134,8 @@ void ProgressPage::load(const QString &folder, int fastSeconds)
     for (const AnswerRecord &record : m_records)
         if (!learners.contains(record.learner))
             learners << record.learner;
-    std::sort(learners.begin(), learners.end(), [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    std::sort(learners.begin(), learners.end(),
+        [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     for (const QString &learner : learners)
         cboLearner->addItem(learner, learner);
     const int index = cboLearner->findData(chosen);
@@ -219,7 +226,9 @@ void ProgressPage::show()
             cell(answered ? QString::number(qRound(100.0 * right / answered)) : QString()),
             cell(runs.isEmpty() ? QString() : QLocale().toString(runs.constLast().rightPerMinute(), 'f', 1)),
             cell(QString::number(known)),
-            cell(runs.isEmpty() ? QString() : QLocale().toString(runs.constLast().started.date(), QLocale::ShortFormat))});
+            cell(runs.isEmpty()
+                    ? QString()
+                    : QLocale().toString(runs.constLast().started.date(), QLocale::ShortFormat))});
     }
     m_grid->showClass(type, stats);
     tblClass->resizeColumnsToContents();
@@ -248,7 +257,8 @@ void ProgressPage::cmdDelete_Click()
         return;
     //: Asked before a learner's answers are deleted for good.
     const QString question = tr("Delete every kept answer of %1? This cannot be undone.").arg(learner);
-    if (QMessageBox::question(this, QStringLiteral("Vivaruv"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    if (QMessageBox::question(
+            this, QStringLiteral("Vivaruv"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!Records::deleteLearner(m_folder, learner))

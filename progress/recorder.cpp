@@ -84,7 +84,8 @@ void Recorder::cannotKeep(const QString &folder, const QString &reason)
 {
     //: Shown once, in the drill window, when the answers cannot be written: the folder, and why. The
     //: learner goes on practising.
-    showMessage(m_window, QCoreApplication::translate("Recorder",
-                              "Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.")
-                              .arg(folder, reason));
+    showMessage(m_window,
+        QCoreApplication::translate("Recorder",
+            "Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.")
+            .arg(folder, reason));
 }

@@ -33,7 +33,8 @@ public:
     void problemShown();
     // The learner has given the answer: its time ends here, though it is judged a moment later.
     void answerGiven();
-    void answerJudged(ProblemType type, int number1, int number2, int expected, const QString &answer, bool correct);
+    void answerJudged(
+        ProblemType type, int number1, int number2, int expected, const QString &answer, bool correct);
     // Every answer kept so far is on disk, or given up on after a moment.
     void finishWriting();
 

@@ -16,11 +16,6 @@ namespace Records {
 
 namespace {
 
-QString tr(const char *text, const char *comment = nullptr)
-{
-    return QCoreApplication::translate("Records", text, comment);
-}
-
 // Letters, digits and a few signs stay as they are; every other character, and "%" itself, as %XX of
 // its UTF-8 bytes. "@" parts the learner from the computer, so it is written as %40 in either.
 QString encoded(const QString &name)
@@ -28,8 +23,8 @@ QString encoded(const QString &name)
     QString written;
     for (const char c : name.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')
-            || byte == '-' || byte == '_' || byte == ' ';
+        const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')
+            || (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == ' ';
         if (kept)
             written += QLatin1Char(char(byte));
         else
@@ -57,7 +52,8 @@ QString folder(const QString &chosen)
 {
     if (!chosen.isEmpty())
         return chosen;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vivaruv/answers");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/vivaruv/answers");
 }
 
 QString userLearner()
@@ -88,7 +84,8 @@ Read readFile(const QString &path)
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
         //: A file of answers that cannot be read: its name, and why.
-        read.skipped << tr("%1 cannot be read: %2.").arg(name, file.errorString());
+        read.skipped
+            << QCoreApplication::translate("Records", "%1 cannot be read: %2.").arg(name, file.errorString());
         return read;
     }
     const QByteArray contents = file.readAll();
@@ -97,10 +94,14 @@ Read readFile(const QString &path)
     if (header != FileHeader) {
         if (header.startsWith("vivaruv answers "))
             //: A file of answers written by a later version of the program, which this one cannot read.
-            read.skipped << tr("%1 is from a newer version of Vivaruv and is left out.").arg(name);
+            read.skipped << QCoreApplication::translate(
+                "Records", "%1 is from a newer version of Vivaruv and is left out.")
+                                .arg(name);
         else
             //: A file among the answers that is not one of the program's.
-            read.skipped << tr("%1 is not a file of answers and is left out.").arg(name);
+            read.skipped << QCoreApplication::translate(
+                "Records", "%1 is not a file of answers and is left out.")
+                                .arg(name);
         return read;
     }
     int lineNumber = 1;
@@ -115,7 +116,9 @@ Read readFile(const QString &path)
             read.records << std::move(*record);
         else
             //: A line of a file of answers that is damaged or cut short: the file and the line's number.
-            read.skipped << tr("%1, line %2, is damaged and is left out.").arg(name).arg(lineNumber);
+            read.skipped << QCoreApplication::translate("Records", "%1, line %2, is damaged and is left out.")
+                                .arg(name)
+                                .arg(lineNumber);
     }
     return read;
 }
@@ -167,7 +170,8 @@ QStringList learnersIn(const QString &folder)
         if (!learners.contains(learner))
             learners << learner;
     }
-    std::sort(learners.begin(), learners.end(), [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+    std::sort(learners.begin(), learners.end(),
+        [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     return learners;
 }
 

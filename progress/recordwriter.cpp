@@ -5,12 +5,12 @@
 
 #include "records.h"
 
+#include <chrono>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <chrono>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -19,11 +19,6 @@
 #endif
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Records", text);
-}
 
 // What is written is on the disk, not in the system's cache, before the next answer: a crash or a power
 // cut loses at most the answer being written.
@@ -49,7 +44,9 @@ QFile::Permissions filePermissions(bool classFolder)
 // it at the same moment, and a file without its first line would not be read.
 bool makeFile(const QString &path, bool classFolder, QString *error)
 {
-    const QString temporary = QStringLiteral("%1.%2.tmp").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const QString temporary = QStringLiteral("%1.%2.tmp")
+                                  .arg(path)
+                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, filePermissions(classFolder))) {
         *error = file.errorString();
@@ -126,7 +123,8 @@ void RecordWriter::append(const AnswerRecord &record)
         const std::lock_guard<std::mutex> lock(m_mutex);
         ++m_pending;
     }
-    QMetaObject::invokeMethod(m_worker, [this, record] { write(record); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [this, record] { write(record); }, Qt::QueuedConnection);
 }
 
 bool RecordWriter::waitUntilWritten(int milliseconds)
@@ -144,14 +142,15 @@ void RecordWriter::write(const AnswerRecord &record)
     // server gone, or a folder the teacher has yet to make, and is not made here.
     if (!m_classFolder && !QDir().mkpath(m_folder)) {
         //: Why answers cannot be kept: the folder for them cannot be made.
-        error = tr("the folder cannot be made");
+        error = QCoreApplication::translate("Records", "the folder cannot be made");
     } else if (!QFileInfo(m_folder).isDir()) {
         //: Why answers cannot be kept: the folder for them is not there.
-        error = tr("the folder is not there");
+        error = QCoreApplication::translate("Records", "the folder is not there");
     } else {
         if (!m_classFolder)
             QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        written = (QFileInfo::exists(path) || makeFile(path, m_classFolder, &error)) && appendLine(path, answerLine(record), &error);
+        written = (QFileInfo::exists(path) || makeFile(path, m_classFolder, &error))
+            && appendLine(path, answerLine(record), &error);
     }
     bool say = false;
     if (!written) {

@@ -72,18 +72,19 @@ void RunChart::setRuns(const QList<RunResult> &runs)
         //: The chart's description when there is nothing to show.
         setAccessibleDescription(tr("No runs yet."));
     } else {
-        const auto [fewest, most] = std::minmax_element(
-            runs.cbegin(), runs.cend(), [](const RunResult &a, const RunResult &b) { return a.rightPerMinute() < b.rightPerMinute(); });
+        const auto [fewest, most] = std::minmax_element(runs.cbegin(), runs.cend(),
+            [](const RunResult &a, const RunResult &b) { return a.rightPerMinute() < b.rightPerMinute(); });
         //: The chart's description for a screen reader: how many runs, from when to when, and the last
         //: run's results.
-        setAccessibleDescription(tr("%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, "
-                                    "with %7 percent right.")
-                                     .arg(runs.size())
-                                     .arg(QLocale().toString(runs.constFirst().started.date(), QLocale::ShortFormat),
-                                         QLocale().toString(runs.constLast().started.date(), QLocale::ShortFormat),
-                                         number(fewest->rightPerMinute(), 1), number(most->rightPerMinute(), 1),
-                                         number(runs.constLast().rightPerMinute(), 1))
-                                     .arg(runs.constLast().percent()));
+        setAccessibleDescription(
+            tr("%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, "
+               "with %7 percent right.")
+                .arg(runs.size())
+                .arg(QLocale().toString(runs.constFirst().started.date(), QLocale::ShortFormat),
+                    QLocale().toString(runs.constLast().started.date(), QLocale::ShortFormat),
+                    number(fewest->rightPerMinute(), 1), number(most->rightPerMinute(), 1),
+                    number(runs.constLast().rightPerMinute(), 1))
+                .arg(runs.constLast().percent()));
     }
     update();
 }
@@ -106,7 +107,8 @@ void RunChart::paintEvent(QPaintEvent *)
         percent << run.percent();
     }
     //: The upper band of the chart of runs.
-    const Band bands[] = {{tr("Right answers a minute"), perMinute, scaleTop(*std::max_element(perMinute.cbegin(), perMinute.cend())), 0, false},
+    const Band bands[] = {{tr("Right answers a minute"), perMinute,
+                              scaleTop(*std::max_element(perMinute.cbegin(), perMinute.cend())), 0, false},
         //: The lower band of the chart of runs.
         {tr("Percent right"), percent, 100, 0, true}};
 
@@ -116,26 +118,31 @@ void RunChart::paintEvent(QPaintEvent *)
     const int dateRow = line + line / 2;
     const int bandHeight = (height() - dateRow) / 2;
     const int count = int(m_runs.size());
-    const auto xOf = [&](int run) { return count == 1 ? (left + right) / 2.0 : left + (right - left) * run / double(count - 1); };
+    const auto xOf = [&](int run) {
+        return count == 1 ? (left + right) / 2.0 : left + (right - left) * run / double(count - 1);
+    };
 
     for (int b = 0; b < 2; ++b) {
         const Band &band = bands[b];
         const int top = b * bandHeight + line + line / 2;
         const int bottom = (b + 1) * bandHeight - line / 2;
         painter.setPen(colours.color(QPalette::WindowText));
-        painter.drawText(QRect(left, top - line - line / 4, right - left, line), Qt::AlignLeft | Qt::AlignVCenter, band.title);
+        painter.drawText(QRect(left, top - line - line / 4, right - left, line),
+            Qt::AlignLeft | Qt::AlignVCenter, band.title);
         // The scale: 0, the middle and the top, with a faint line at each.
         for (const double value : {0.0, band.top / 2, band.top}) {
             const double y = bottom - (bottom - top) * value / band.top;
             painter.setPen(QPen(colours.color(QPalette::Mid), 1, value == 0 ? Qt::SolidLine : Qt::DotLine));
             painter.drawLine(QPointF(left, y), QPointF(right, y));
             painter.setPen(colours.color(QPalette::WindowText));
-            painter.drawText(QRectF(0, y - line / 2.0, left - line / 2.0, line), Qt::AlignRight | Qt::AlignVCenter, number(value, 0));
+            painter.drawText(QRectF(0, y - line / 2.0, left - line / 2.0, line),
+                Qt::AlignRight | Qt::AlignVCenter, number(value, 0));
         }
         QPainterPath path;
         QList<QPointF> points;
         for (int run = 0; run < count; ++run) {
-            const QPointF point(xOf(run), bottom - (bottom - top) * std::min(band.values[run], band.top) / band.top);
+            const QPointF point(
+                xOf(run), bottom - (bottom - top) * std::min(band.values[run], band.top) / band.top);
             points << point;
             run == 0 ? path.moveTo(point) : path.lineTo(point);
         }
@@ -154,11 +161,14 @@ void RunChart::paintEvent(QPaintEvent *)
     }
     // The dates under the runs: the first, the last, and as many between as have room.
     painter.setPen(colours.color(QPalette::WindowText));
-    const int dateWidth = metrics.horizontalAdvance(QLocale().toString(m_runs.constFirst().started.date(), QLocale::ShortFormat)) + line;
+    const int dateWidth = metrics.horizontalAdvance(
+                              QLocale().toString(m_runs.constFirst().started.date(), QLocale::ShortFormat))
+        + line;
     const int every = std::max(1, int(std::ceil(count * dateWidth / double(std::max(1, right - left)))));
     for (int run = 0; run < count; run += every) {
         const QString date = QLocale().toString(m_runs[run].started.date(), QLocale::ShortFormat);
-        painter.drawText(QRectF(xOf(run) - dateWidth / 2.0, height() - line, dateWidth, line), Qt::AlignCenter, withLanguagesDigits(date));
+        painter.drawText(QRectF(xOf(run) - dateWidth / 2.0, height() - line, dateWidth, line),
+            Qt::AlignCenter, withLanguagesDigits(date));
     }
 }
 
@@ -198,8 +208,9 @@ QVariant RunsModel::data(const QModelIndex &index, int role) const
     case 2:
         //: A run's time limit in the table of runs: minutes against the clock ("2 min"), or a number of
         //: problems without one ("20 problems").
-        return run.timeLimit.endsWith(u'm') ? withLanguagesDigits(tr("%1 min").arg(run.timeLimit.chopped(1)))
-                                            : withLanguagesDigits(tr("%1 problems").arg(run.timeLimit.chopped(1)));
+        return run.timeLimit.endsWith(u'm')
+            ? withLanguagesDigits(tr("%1 min").arg(run.timeLimit.chopped(1)))
+            : withLanguagesDigits(tr("%1 problems").arg(run.timeLimit.chopped(1)));
     case 3:
         return number(run.answered, 0);
     case 4:

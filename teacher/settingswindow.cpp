@@ -10,14 +10,14 @@
 #include "progress/records.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QPlainTextEdit>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -106,6 +106,8 @@ SettingsWindow::SettingsWindow(
     layout->addWidget(buttons);
 
     showSettings(settings);
+    // Room for the grid of facts beside the chart of runs.
+    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 130, fontMetrics().height() * 40)));
     factRows[std::size_t(ProblemType::Addition)].chosen->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsWindow::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SettingsWindow::reject);
@@ -224,10 +226,11 @@ QWidget *SettingsWindow::recordsPage()
     cmdFolder = new QPushButton(tr("Choose…"), page);
     cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
     //: How a class's folder works, under the folder.
-    auto *folderHelp = new QLabel(tr("Empty: each user's own data folder, private to the user. A class's folder on "
-                                     "a file server keeps every pupil's answers together; the README tells how to "
-                                     "set it up so that pupils cannot read each other's."),
-        page);
+    auto *folderHelp
+        = new QLabel(tr("Empty: each user's own data folder, private to the user. A class's folder on "
+                        "a file server keeps every pupil's answers together; the README tells how to "
+                        "set it up so that pupils cannot read each other's."),
+            page);
     folderHelp->setWordWrap(true);
     //: The caption of the names of a class's learners, one a line.
     auto *learnersCaption = new QLabel(tr("Learners, one name a line (empty: the user logged in):"), page);
@@ -245,7 +248,8 @@ QWidget *SettingsWindow::recordsPage()
     spnFast->setSuffix(tr(" seconds"));
     fastCaption->setBuddy(spnFast);
     //: Whether facts not yet known by heart come more often in a run, and a missed fact soon again.
-    chkWeakFirst = new QCheckBox(tr("Facts not yet known come more often, and a missed fact soon again"), page);
+    chkWeakFirst
+        = new QCheckBox(tr("Facts not yet known come more often, and a missed fact soon again"), page);
     chkWeakFirst->setObjectName(QStringLiteral("chkWeakFirst"));
 
     auto *folderRow = new QHBoxLayout;
@@ -268,7 +272,8 @@ QWidget *SettingsWindow::recordsPage()
 
     connect(cmdFolder, &QPushButton::clicked, this, [this] {
         //: The title of the window that chooses the folder for the answers.
-        const QString chosen = QFileDialog::getExistingDirectory(this, tr("The folder for the answers"), txtFolder->text());
+        const QString chosen
+            = QFileDialog::getExistingDirectory(this, tr("The folder for the answers"), txtFolder->text());
         if (!chosen.isEmpty())
             txtFolder->setText(QDir::toNativeSeparators(chosen));
     });
@@ -347,7 +352,9 @@ TeacherSettings SettingsWindow::shownSettings() const
     settings.showRightAnswer = chkShowRightAnswer->isChecked();
     settings.reviewMisses = chkReviewMisses->isChecked();
     settings.keepRecords = chkKeep->isChecked();
-    settings.recordsFolder = txtFolder->text().trimmed().isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(txtFolder->text().trimmed()));
+    settings.recordsFolder = txtFolder->text().trimmed().isEmpty()
+        ? QString()
+        : QDir::cleanPath(QDir::fromNativeSeparators(txtFolder->text().trimmed()));
     settings.learners.clear();
     for (const QString &line : txtLearners->toPlainText().split(u'\n')) {
         const QString name = line.simplified();

@@ -5,12 +5,13 @@
 // of a number of problems without a clock, the right answer after a wrong one, and the misses
 // practised again when a run ends.
 #include "common/announcer.h"
-#include "drilltestkit.h"
-#include "common/translations.h"
-#include "practice/facts.h"
 #include "common/problemtext.h"
+#include "common/translations.h"
+#include "drilltestkit.h"
+#include "practice/facts.h"
 #include "practice/reviewwindow.h"
 #include "practice/rightanswer.h"
+#include "progress/factstats.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <random>
 
 Q_DECLARE_METATYPE(ProblemType)
 
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void factsOfTheLists();
     void deckDealsEachFactOnceARound_data();
     void deckDealsEachFactOnceARound();
+    void weakFactsComeMoreOften();
+    void aMissedFactComesBackSoon();
     void runShowsOnlyTheChosenFacts_data();
     void runShowsOnlyTheChosenFacts();
     void typesWithoutFactsKeepTheirOwnDraw();
@@ -245,6 +249,108 @@ void TestPractice::deckDealsEachFactOnceARound()
             QVERIFY2(!last || *last != fact, "the same fact came twice in a row");
             last = fact;
         }
+    }
+}
+
+namespace {
+
+// A source of draws from a fixed seed, so that a test of shares sees the same draws every time.
+class SeededRandom : public RandomSource
+{
+public:
+    void reseed() override { }
+    float next() override { return std::uniform_real_distribution<float>(0, 1)(m_generator); }
+
+private:
+    std::mt19937 m_generator{20261213};
+};
+
+} // namespace
+
+// With the learner's answers as made up here, the facts not known by heart come more turns, a missed
+// one most, and every fact still comes now and then.
+void TestPractice::weakFactsComeMoreOften()
+{
+    const QList<Fact> facts = factsOf(ProblemType::Multiplication, {{7}, range(1, 10)}, false);
+    QList<AnswerRecord> records;
+    const auto answer = [&records](int second, bool right, int tenths) {
+        AnswerRecord record;
+        record.learner = QStringLiteral("Ada");
+        record.type = ProblemType::Multiplication;
+        record.number1 = 7;
+        record.number2 = second;
+        record.expected = 7 * second;
+        record.correct = right;
+        record.tenths = tenths;
+        records << record;
+    };
+    // 7 x 1 to 7 x 5 known by heart; 7 x 6 and 7 x 7 right but slow; 7 x 8 missed last; 7 x 9 and
+    // 7 x 10 never answered.
+    for (int second = 1; second <= 5; ++second)
+        answer(second, true, 15), answer(second, true, 20);
+    answer(6, true, 90), answer(7, true, 20);
+    answer(8, true, 15), answer(8, false, 15);
+
+    TeacherSettings settings;
+    settings.factsOf(ProblemType::Multiplication) = FactLists{{7}, range(1, 10)};
+    settings.bothOrders = false;
+    settings.weakFirst = true;
+    SeededRandom random;
+    FactDeck deck(facts, &random);
+    const FactStats stats(records, 3);
+    QList<std::pair<Fact, int>> turns;
+    for (const Fact &fact : facts) {
+        const Knowledge knowledge = stats.knowledge(ProblemType::Multiplication, {fact.left, fact.right});
+        turns.append({fact,
+            knowledge == Knowledge::KnownByHeart ? 1
+                : knowledge == Knowledge::Missed ? 3
+                                                 : 2});
+    }
+    deck.setTurns(turns);
+
+    std::map<int, int> dealt; // by the second number
+    std::map<int, int> longestGap;
+    std::map<int, int> lastSeen;
+    std::optional<Fact> last;
+    constexpr int Draws = 10000;
+    for (int i = 0; i < Draws; ++i) {
+        const Fact fact = deck.next();
+        QVERIFY2(!last || *last != fact, "the same fact came twice in a row");
+        last = fact;
+        ++dealt[fact.right];
+        longestGap[fact.right] = std::max(longestGap[fact.right], i - lastSeen[fact.right]);
+        lastSeen[fact.right] = i;
+    }
+    // A round holds 5 known facts once, 4 weak ones twice and the missed one three times: 16 turns.
+    const auto share = [&](std::initializer_list<int> seconds) {
+        int count = 0;
+        for (const int second : seconds)
+            count += dealt[second];
+        return double(count) / Draws;
+    };
+    QVERIFY2(
+        qAbs(share({1, 2, 3, 4, 5}) - 5.0 / 16) < 0.01, qPrintable(QString::number(share({1, 2, 3, 4, 5}))));
+    QVERIFY2(qAbs(share({6, 7, 9, 10}) - 8.0 / 16) < 0.01, qPrintable(QString::number(share({6, 7, 9, 10}))));
+    QVERIFY2(qAbs(share({8}) - 3.0 / 16) < 0.01, qPrintable(QString::number(share({8}))));
+    // Every fact, known ones too, within two rounds at most.
+    for (const auto &[second, gap] : longestGap)
+        QVERIFY2(gap <= 32, qPrintable(QStringLiteral("7 x %1 waited %2").arg(second).arg(gap)));
+}
+
+// A fact missed in the run comes back after two or three others, whatever the round holds.
+void TestPractice::aMissedFactComesBackSoon()
+{
+    const QList<Fact> facts = factsOf(ProblemType::Multiplication, {range(1, 10), range(1, 10)}, false);
+    SeededRandom random;
+    FactDeck deck(facts, &random);
+    for (int trial = 0; trial < 200; ++trial) {
+        const Fact missed = deck.next();
+        deck.missed(missed);
+        int after = 0;
+        while (deck.next() != missed)
+            ++after;
+        QVERIFY2(after >= FactDeck::ComesBackAfter && after <= FactDeck::ComesBackAfter + 1,
+            qPrintable(QString::number(after)));
     }
 }
 
@@ -583,12 +689,16 @@ void TestPractice::problemsReadAsTheSchoolWritesThem_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("answerAfterTheProblem"); // on its right, as the problem reads
 
-    QTest::newRow("English") << "en" << "7 \u00d7 8 = 56" << true;
-    QTest::newRow("German") << "de" << "7 \u00b7 8 = 56" << true;
+    QTest::newRow("English") << "en"
+                             << "7 \u00d7 8 = 56" << true;
+    QTest::newRow("German") << "de"
+                            << "7 \u00b7 8 = 56" << true;
     // Hebrew schools write arithmetic from left to right, also in a window laid out from the right.
-    QTest::newRow("Hebrew") << "he" << "\u202a7 \u00d7 8 = 56\u202c" << true;
+    QTest::newRow("Hebrew") << "he"
+                            << "\u202a7 \u00d7 8 = 56\u202c" << true;
     // Arabic schools write it from the right, in their own digits.
-    QTest::newRow("Arabic") << "ar" << "\u0667 \u00d7 \u0668 = \u0665\u0666" << false;
+    QTest::newRow("Arabic") << "ar"
+                            << "\u0667 \u00d7 \u0668 = \u0665\u0666" << false;
 }
 
 // The fact shown after a wrong answer and in the review reads as the language's schools write it, and

@@ -104,9 +104,10 @@ void TestRecords::linesReadBackAsWritten_data()
 
     const AnswerRecord plain = record(QStringLiteral("Ada"), 8);
     QTest::newRow("plain") << plain << plain;
-    for (const QString &name : {QStringLiteral("Smith, Ada"), QStringLiteral("Ben \"the fox\""),
-             QStringLiteral(" Chloé "), QStringLiteral("علي"), QStringLiteral("陈小明"), QStringLiteral("=cmd|' /C calc'!A0"),
-             QStringLiteral("O'Neill; Zoë"), QStringLiteral("\U0001F98A")}) {
+    for (const QString &name :
+        {QStringLiteral("Smith, Ada"), QStringLiteral("Ben \"the fox\""), QStringLiteral(" Chloé "),
+            QStringLiteral("علي"), QStringLiteral("陈小明"), QStringLiteral("=cmd|' /C calc'!A0"),
+            QStringLiteral("O'Neill; Zoë"), QStringLiteral("\U0001F98A")}) {
         AnswerRecord named = record(name, 3);
         QTest::addRow("learner %s", qPrintable(name)) << named << named;
     }
@@ -130,8 +131,10 @@ void TestRecords::linesReadBackAsWritten_data()
     clockless.minutes = 0;
     clockless.problems = 20;
     clockless.type = ProblemType::Division;
-    clockless.number1 = 144, clockless.number2 = 12, clockless.expected = 12, clockless.answer = QStringLiteral("12");
-    clockless.runStarted = QDateTime(QDate(2026, 6, 1), QTime(23, 59, 59), Qt::OffsetFromUTC, -(9 * 3600 + 30 * 60));
+    clockless.number1 = 144, clockless.number2 = 12, clockless.expected = 12,
+    clockless.answer = QStringLiteral("12");
+    clockless.runStarted
+        = QDateTime(QDate(2026, 6, 1), QTime(23, 59, 59), Qt::OffsetFromUTC, -(9 * 3600 + 30 * 60));
     clockless.tenths = 0;
     QTest::newRow("a run without a clock, far west") << clockless << clockless;
     AnswerRecord slow = record(QStringLiteral("Ada"), 8);
@@ -164,20 +167,23 @@ void TestRecords::aLineCutAnywhereDoesNotRead()
         for (qsizetype length = 0; length < line.size(); ++length)
             QVERIFY2(!readAnswerLine(line.left(length)), line.left(length).constData());
     }
-    for (const char *foreign : {"learner,run_started,problem_type,time_limit,number1,number2,expected,answer,correct,seconds",
-             "Ada,yesterday,multiplication,2m,7,8,56,56,1,2.1", "Ada,2026-12-13T09:41:07+01:00,times,2m,7,8,56,56,1,2.1",
-             "Ada,2026-12-13T09:41:07+01:00,multiplication,9m,7,8,56,56,1,2.1",
-             "Ada,2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,56,yes,2.1",
-             "Ada,2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,56,1,2.1,extra",
-             "\"Ada,2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,56,1,2.1",
-             "Ada,2026-13-13T09:41:07+01:00,multiplication,2m,7,8,56,56,1,2.1"})
+    for (const char *foreign :
+        {"learner,run_started,problem_type,time_limit,number1,number2,expected,answer,correct,seconds",
+            "Ada,yesterday,multiplication,2m,7,8,56,56,1,2.1",
+            "Ada,2026-12-13T09:41:07+01:00,times,2m,7,8,56,56,1,2.1",
+            "Ada,2026-12-13T09:41:07+01:00,multiplication,9m,7,8,56,56,1,2.1",
+            "Ada,2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,56,yes,2.1",
+            "Ada,2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,56,1,2.1,extra",
+            "\"Ada,2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,56,1,2.1",
+            "Ada,2026-13-13T09:41:07+01:00,multiplication,2m,7,8,56,56,1,2.1"})
         QVERIFY2(!readAnswerLine(foreign), foreign);
 }
 
 void TestRecords::damagedLinesAreLeftOutAndKept()
 {
     QTemporaryDir folder;
-    const QString path = QDir(folder.path()).filePath(Records::fileName(QStringLiteral("Ada"), Records::thisComputer()));
+    const QString path
+        = QDir(folder.path()).filePath(Records::fileName(QStringLiteral("Ada"), Records::thisComputer()));
     const QByteArray good1 = answerLine(record(QStringLiteral("Ada"), 1));
     const QByteArray good2 = answerLine(record(QStringLiteral("Ada"), 2));
     const QByteArray contents = QByteArray(Records::FileHeader) + '\n' + good1 + '\n' + good1.left(30) + '\n'
@@ -227,8 +233,8 @@ void TestRecords::writerMakesPrivateFiles()
     RecordWriter writer(folder, false);
     writer.append(record(QStringLiteral("Ada"), 5));
     QVERIFY(writer.waitUntilWritten(5000));
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-        | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(folder).permissions() & others, QFile::Permissions());
     QCOMPARE(QFileInfo(onlyFile(folder)).permissions() & others, QFile::Permissions());
     QVERIFY(QFileInfo(onlyFile(folder)).permissions() & QFile::ReadOwner);
@@ -337,10 +343,16 @@ void TestRecords::exportForSpreadsheets()
     QVERIFY(csv.startsWith("\xef\xbb\xbf"));
     const QList<QByteArray> lines = csv.mid(3).split('\n');
     QCOMPARE(lines.size(), 5); // four lines, each ending in CRLF
-    QCOMPARE(lines[0], QByteArray("learner,run_started,problem_type,time_limit,number1,number2,expected,answer,correct,seconds\r"));
-    QCOMPARE(lines[1], QByteArray("\"Ben \"\"B\"\" Chlo\xc3\xa9\",2026-12-13T09:41:07+01:00,multiplication,20p,7,3,21,21,1,2.1\r"));
-    QCOMPARE(lines[2], QByteArray("\"Smith, Ada\",2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,'=1+1,0,2.1\r"));
-    QCOMPARE(lines[3], "\xd8\xb9\xd9\x84\xd9\x8a,2026-12-13T09:41:07+01:00,multiplication,2m,7,2,14,-14,0,2.1\r");
+    QCOMPARE(lines[0],
+        QByteArray(
+            "learner,run_started,problem_type,time_limit,number1,number2,expected,answer,correct,seconds\r"));
+    QCOMPARE(lines[1],
+        QByteArray(
+            "\"Ben \"\"B\"\" Chlo\xc3\xa9\",2026-12-13T09:41:07+01:00,multiplication,20p,7,3,21,21,1,2.1\r"));
+    QCOMPARE(lines[2],
+        QByteArray("\"Smith, Ada\",2026-12-13T09:41:07+01:00,multiplication,2m,7,8,56,'=1+1,0,2.1\r"));
+    QCOMPARE(
+        lines[3], "\xd8\xb9\xd9\x84\xd9\x8a,2026-12-13T09:41:07+01:00,multiplication,2m,7,2,14,-14,0,2.1\r");
     QCOMPARE(lines[4], QByteArray());
 
     // Where it cannot be written, the old file stays whole and the reason is given.
@@ -360,7 +372,8 @@ void TestRecords::knowledgeOfEachFact_data()
     QTest::newRow("once, quick") << Answers{{true, 15}} << Knowledge::Slow;
     QTest::newRow("twice, quick") << Answers{{true, 15}, {true, 30}} << Knowledge::KnownByHeart;
     QTest::newRow("twice, one slow") << Answers{{true, 15}, {true, 31}} << Knowledge::Slow;
-    QTest::newRow("wrong long ago") << Answers{{false, 10}, {true, 10}, {true, 10}} << Knowledge::KnownByHeart;
+    QTest::newRow("wrong long ago") << Answers{{false, 10}, {true, 10}, {true, 10}}
+                                    << Knowledge::KnownByHeart;
     QTest::newRow("wrong last") << Answers{{true, 10}, {true, 10}, {false, 10}} << Knowledge::Missed;
     QTest::newRow("right after a miss") << Answers{{true, 10}, {false, 10}, {true, 10}} << Knowledge::Slow;
 }

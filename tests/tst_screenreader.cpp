@@ -513,13 +513,13 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("de 0:01") << "de" << 0 << 1 << "eine Sekunde";
     QTest::newRow("fr 1:54") << "fr" << 1 << 54 << "une minute 54 secondes";
     QTest::newRow("es 3:00") << "es" << 3 << 0 << "3 minutos";
-    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto 21 segundos";
+    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto veintiún segundos";
     QTest::newRow("it 1:01") << "it" << 1 << 1 << "un minuto un secondo";
     QTest::newRow("nl 5:10") << "nl" << 5 << 10 << "5 minuten 10 seconden";
     QTest::newRow("pt_BR 2:30") << "pt_BR" << 2 << 30 << "2 minutos 30 segundos";
     // Russian counts in three forms.
-    QTest::newRow("ru 1:21") << "ru" << 1 << 21 << "одна минута 21 секунда";
-    QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "2 минуты 22 секунды";
+    QTest::newRow("ru 1:21") << "ru" << 1 << 21 << "одна минута двадцать одна секунда";
+    QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "две минуты двадцать две секунды";
     QTest::newRow("ru 5:25") << "ru" << 5 << 25 << "5 минут 25 секунд";
     QTest::newRow("ru 0:11") << "ru" << 0 << 11 << "11 секунд";
     // Swedish and Norwegian join the minutes and the seconds with "and"; "minutt" and "sekund" are
@@ -538,33 +538,36 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("hi 1:54") << "hi" << 1 << 54 << "1 मिनट 54 सेकंड";
     QTest::newRow("hi 2:01") << "hi" << 2 << 1 << "2 मिनट 1 सेकंड";
     QTest::newRow("hi 0:30") << "hi" << 0 << 30 << "30 सेकंड";
-    // Japanese in kana, which eSpeak NG reads; a minute is いっぷん.
-    QTest::newRow("ja 1:54") << "ja" << 1 << 54 << "いっぷん 54びょう";
-    QTest::newRow("ja 3:00") << "ja" << 3 << 0 << "3ふん";
+    // Japanese in kana, which eSpeak NG reads; a minute is いっぷん, and the counts eSpeak NG reads with
+    // the wrong counter sound or as し and しち are written out as a teacher says them.
+    QTest::newRow("ja 1:54") << "ja" << 1 << 54 << "いっぷん ごじゅうよんびょう";
+    QTest::newRow("ja 3:00") << "ja" << 3 << 0 << "さんぷん";
     QTest::newRow("ja 0:01") << "ja" << 0 << 1 << "1びょう";
-    // Chinese writes no blank between the words and the digits.
+    // Chinese writes no blank between the words and the digits; two minutes are 两分钟, not 二.
     QTest::newRow("zh_CN 1:54") << "zh_CN" << 1 << 54 << "1分钟54秒";
-    QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "2分钟1秒";
+    QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "两分钟1秒";
     QTest::newRow("zh_CN 0:30") << "zh_CN" << 0 << 30 << "30秒";
-    // Arabic counts in six forms: one and two in words (the dual), 3 to 10, 11 to 99.
-    QTest::newRow("ar 1:54") << "ar" << 1 << 54 << "دقيقة واحِدَة و54 ثانية";
-    QTest::newRow("ar 2:02") << "ar" << 2 << 2 << "دَقيقَتان وثانيتان";
-    QTest::newRow("ar 3:10") << "ar" << 3 << 10 << "3 دَقائِق و10 ثَوانٍ";
-    QTest::newRow("ar 8:00") << "ar" << 8 << 0 << "8 دَقائِق";
-    QTest::newRow("ar 0:01") << "ar" << 0 << 1 << "ثانية واحِدَة";
-    QTest::newRow("ar 0:11") << "ar" << 0 << 11 << "11 ثانية";
-    // Hebrew: one in words, two and more.
-    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דקה אחת 54 שניות";
-    QTest::newRow("he 2:01") << "he" << 2 << 1 << "2 דקות שנייה אחת";
-    QTest::newRow("he 0:30") << "he" << 0 << 30 << "30 שניות";
+    // Arabic counts in six forms, and eSpeak NG gives the digits the wrong gender: the counts are written
+    // out in the feminine of دقيقة and ثانية.
+    QTest::newRow("ar 1:54") << "ar" << 1 << 54 << "دقيقة واحِدَة وَأَرْبَعٌ وَخَمْسونَ ثانية";
+    QTest::newRow("ar 2:02") << "ar" << 2 << 2 << "دَقيقَتان وَثانِيَتانِ";
+    QTest::newRow("ar 3:10") << "ar" << 3 << 10 << "ثَلاثُ دَقائِق وَعَشْرُ ثَوانٍ";
+    QTest::newRow("ar 8:00") << "ar" << 8 << 0 << "ثَمانِي دَقائِق";
+    QTest::newRow("ar 0:01") << "ar" << 0 << 1 << "ثانِيَة واحِدَة";
+    QTest::newRow("ar 0:11") << "ar" << 0 << 11 << "إِحْدى عَشْرَةَ ثانية";
+    // Hebrew: eSpeak NG says no digits, so every count is written out, with the points it reads.
+    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דַקָה אַחָת וחֲמִשִׁים וְאַרְבַּע שְׁנִיוֹת";
+    QTest::newRow("he 2:01") << "he" << 2 << 1 << "שְׁתֵּי דַקוֹת ושְׁנִיָה אַחָת";
+    QTest::newRow("he 0:30") << "he" << 0 << 30 << "שְׁלוֹשִׁים שְׁנִיוֹת";
     // Polish and Ukrainian count in three forms too; 12 to 14 take the form of 5, 22 to 24 that of 2.
-    QTest::newRow("pl 1:22") << "pl" << 1 << 22 << "jedna minuta 22 sekundy";
-    QTest::newRow("pl 2:05") << "pl" << 2 << 5 << "2 minuty 5 sekund";
+    // eSpeak NG says the feminine two as the masculine, so it is written out.
+    QTest::newRow("pl 1:22") << "pl" << 1 << 22 << "jedna minuta dwadzieścia dwie sekundy";
+    QTest::newRow("pl 2:05") << "pl" << 2 << 5 << "dwie minuty 5 sekund";
     QTest::newRow("pl 5:21") << "pl" << 5 << 21 << "5 minut 21 sekund";
     QTest::newRow("pl 0:12") << "pl" << 0 << 12 << "12 sekund";
     QTest::newRow("pl 0:01") << "pl" << 0 << 1 << "jedna sekunda";
-    QTest::newRow("uk 1:21") << "uk" << 1 << 21 << "одна хвилина 21 секунда";
-    QTest::newRow("uk 2:22") << "uk" << 2 << 22 << "2 хвилини 22 секунди";
+    QTest::newRow("uk 1:21") << "uk" << 1 << 21 << "одна хвилина двадцять одна секунда";
+    QTest::newRow("uk 2:22") << "uk" << 2 << 22 << "дві хвилини двадцять дві секунди";
     QTest::newRow("uk 5:25") << "uk" << 5 << 25 << "5 хвилин 25 секунд";
     QTest::newRow("uk 0:14") << "uk" << 0 << 14 << "14 секунд";
     QTest::newRow("uk 0:01") << "uk" << 0 << 1 << "одна секунда";

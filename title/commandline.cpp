@@ -3,11 +3,10 @@
 
 #include "commandline.h"
 
-#include "terminal.h"
-
 #include "progress/export.h"
 #include "progress/records.h"
 #include "settings/teachersettings.h"
+#include "terminal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -89,7 +88,8 @@ struct Parser
             QCoreApplication::translate("CommandLine", "Opens the settings for teachers and parents.")));
         parser.addOption(QCommandLineOption(QStringLiteral("export"),
             //: The help of the command line's option that writes every kept answer into a CSV file.
-            QCoreApplication::translate("CommandLine", "Writes every learner's kept answers into the CSV file."),
+            QCoreApplication::translate(
+                "CommandLine", "Writes every learner's kept answers into the CSV file."),
             //: The value of the option --export: the file to write.
             QCoreApplication::translate("CommandLine", "file")));
         for (const QtOption &option : qtOptions) {
@@ -119,13 +119,17 @@ int exportKeptAnswers(const QString &file)
         writeToTerminal(stderr, QStringLiteral("%1: %2\n").arg(program, skipped));
     if (const std::optional<QString> failed = exportAnswers(read.records, file)) {
         //: The export failed: the file, and why.
-        writeToTerminal(stderr, QStringLiteral("%1: %2\n").arg(program,
-            QCoreApplication::translate("CommandLine", "%1 cannot be written: %2.").arg(file, *failed)));
+        writeToTerminal(stderr,
+            QStringLiteral("%1: %2\n")
+                .arg(program,
+                    QCoreApplication::translate("CommandLine", "%1 cannot be written: %2.")
+                        .arg(file, *failed)));
         return 1;
     }
     //: After --export: how many answers went into the file (%1), from the folder (%2).
     writeToTerminal(stdout,
-        QCoreApplication::translate("CommandLine", "%n answers written to %1 from %2.", nullptr, int(read.records.size()))
+        QCoreApplication::translate(
+            "CommandLine", "%n answers written to %1 from %2.", nullptr, int(read.records.size()))
                 .arg(file, folder)
             + u'\n');
     return 0;
@@ -137,7 +141,8 @@ bool commandLineOpensWindow(const QStringList &arguments)
 {
     Parser parser(QtOptionsInHelp::Hidden);
     return parser.parser.parse(arguments) && !parser.asksFor("help") && !parser.asksFor("help-all")
-        && !parser.asksFor("version") && !parser.asksFor("export") && parser.parser.positionalArguments().isEmpty();
+        && !parser.asksFor("version") && !parser.asksFor("export")
+        && parser.parser.positionalArguments().isEmpty();
 }
 
 bool commandLineAsksForSettings(const QStringList &arguments)

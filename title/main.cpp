@@ -3,10 +3,10 @@
 
 #include "common/fonts.h"
 #include "common/translations.h"
-#include "title/commandline.h"
 #include "progress/learnerswindow.h"
 #include "settings/teachersettings.h"
 #include "teacher/settingswindow.h"
+#include "title/commandline.h"
 #include "title/frmabout.h"
 #include "title/terminal.h"
 
@@ -19,10 +19,15 @@ namespace {
 void reportRefusedSettings(const QList<RefusedSetting> &refused)
 {
     for (const RefusedSetting &setting : refused) {
-        const QString where = setting.key.isEmpty() ? setting.file : QStringLiteral("%1: %2=%3").arg(setting.file, setting.key, setting.value);
+        const QString where = setting.key.isEmpty()
+            ? setting.file
+            : QStringLiteral("%1: %2=%3").arg(setting.file, setting.key, setting.value);
         //: A refused value of the settings file, on standard error: the file with the key and value, and
         //: why. The program goes on as if the line were not there.
-        writeToTerminal(stderr, QCoreApplication::translate("CommandLine", "vivaruv: %1: %2; it is left out.").arg(where, setting.reason) + u'\n');
+        writeToTerminal(stderr,
+            QCoreApplication::translate("CommandLine", "vivaruv: %1: %2; it is left out.")
+                    .arg(where, setting.reason)
+                + u'\n');
     }
 }
 
