@@ -49,43 +49,54 @@ QString printable(const QString &text, int length)
     return kept;
 }
 
-// Splits a line of comma-separated values into its fields; nothing where a quote is left open.
-std::optional<QList<QByteArray>> splitFields(const QByteArray &line)
+// Splits a line of comma-separated values into its fields; nothing where a quote is left open. A field
+// without quotes is a view into the line; a quoted one is unquoted into the store, which the views
+// then point into, so the store must hold room enough not to move.
+std::optional<int> splitFields(QByteArrayView line, QByteArrayView *fields, int count, QByteArray &store)
 {
-    QList<QByteArray> fields;
-    QByteArray field;
-    bool quoted = false;
-    bool wasQuoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted) {
-            if (c != '"') {
-                field += c;
-            } else if (i + 1 < line.size() && line[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else {
-                quoted = false;
+    store.clear();
+    store.reserve(line.size());
+    int found = 0;
+    qsizetype at = 0;
+    while (true) {
+        if (found == count)
+            return std::nullopt;
+        if (at < line.size() && line[at] == '"') {
+            const qsizetype start = store.size();
+            ++at;
+            while (true) {
+                if (at >= line.size())
+                    return std::nullopt; // a quote left open
+                if (line[at] == '"') {
+                    if (at + 1 < line.size() && line[at + 1] == '"') {
+                        store += '"';
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                store += line[at++];
             }
-        } else if (c == ',') {
-            fields << field;
-            field.clear();
-            wasQuoted = false;
-        } else if (c == '"' && field.isEmpty() && !wasQuoted) {
-            quoted = wasQuoted = true;
-        } else if (wasQuoted) {
-            return std::nullopt; // text after a closing quote
+            fields[found++] = QByteArrayView(store.constData() + start, store.size() - start);
+            if (at < line.size() && line[at] != ',')
+                return std::nullopt; // text after a closing quote
         } else {
-            field += c;
+            const qsizetype end = line.indexOf(',', at);
+            const qsizetype stop = end < 0 ? line.size() : end;
+            const QByteArrayView field = line.sliced(at, stop - at);
+            if (field.contains('"'))
+                return std::nullopt;
+            fields[found++] = field;
+            at = stop;
         }
+        if (at >= line.size())
+            return found;
+        ++at; // the comma
     }
-    if (quoted)
-        return std::nullopt;
-    fields << field;
-    return fields;
 }
 
-std::optional<int> wholeNumber(const QByteArray &field, int largest)
+std::optional<int> wholeNumber(QByteArrayView field, int largest)
 {
     if (field.isEmpty() || field.size() > 4)
         return std::nullopt;
@@ -101,11 +112,11 @@ std::optional<int> wholeNumber(const QByteArray &field, int largest)
 }
 
 // "2026-12-13T09:41:07+01:00" or with "Z"; the parts are read by hand, as hundreds of thousands are.
-std::optional<QDateTime> timeWithOffset(const QByteArray &field)
+std::optional<QDateTime> timeWithOffset(QByteArrayView field)
 {
     if (field.size() != 20 && field.size() != 25)
         return std::nullopt;
-    const char *text = field.constData();
+    const char *text = field.data();
     const auto number = [text](int at, int length) -> int {
         int value = 0;
         for (int i = at; i < at + length; ++i) {
@@ -135,14 +146,21 @@ std::optional<QDateTime> timeWithOffset(const QByteArray &field)
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
-// With the offset written out, "+00:00" too, as spreadsheets read it.
+// With the offset written out, "+00:00" too, as spreadsheets read it. Every answer of a run has the
+// same time, so the last one written is kept.
 QByteArray timeText(const QDateTime &time)
 {
+    thread_local QDateTime lastTime;
+    thread_local QByteArray lastText;
+    if (time == lastTime && time.offsetFromUtc() == lastTime.offsetFromUtc() && !lastText.isEmpty())
+        return lastText;
     const int offset = time.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
-    return time.toOffsetFromUtc(offset).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1()
+    lastTime = time;
+    lastText = time.toOffsetFromUtc(offset).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1()
         + (offset < 0 ? '-' : '+') + QByteArray::number(minutes / 60).rightJustified(2, '0') + ':'
         + QByteArray::number(minutes % 60).rightJustified(2, '0');
+    return lastText;
 }
 
 } // namespace
@@ -187,27 +205,39 @@ QByteArray answerLine(const AnswerRecord &record)
 
 std::optional<AnswerRecord> readAnswerLine(const QByteArray &line)
 {
-    const std::optional<QList<QByteArray>> fields = splitFields(line);
-    if (!fields || fields->size() != FieldCount)
+    QByteArrayView f[FieldCount];
+    thread_local QByteArray store;
+    if (splitFields(line, f, FieldCount, store) != FieldCount)
         return std::nullopt;
-    const QList<QByteArray> &f = *fields;
     AnswerRecord record;
-    record.learner = QString::fromUtf8(f[0]);
+    // The files hold many lines of one learner and of one run: the last name and time read are kept.
+    thread_local QByteArray lastLearnerBytes;
+    thread_local QString lastLearner;
+    if (f[0] != lastLearnerBytes) {
+        lastLearnerBytes = f[0].toByteArray();
+        lastLearner = QString::fromUtf8(f[0]);
+    }
+    record.learner = lastLearner;
     if (record.learner.isEmpty() || record.learner.contains(QChar::ReplacementCharacter))
         return std::nullopt;
-    const std::optional<QDateTime> started = timeWithOffset(f[1]);
-    if (!started)
+    thread_local QByteArray lastStartedBytes;
+    thread_local std::optional<QDateTime> lastStarted;
+    if (f[1] != lastStartedBytes) {
+        lastStartedBytes = f[1].toByteArray();
+        lastStarted = timeWithOffset(f[1]);
+    }
+    if (!lastStarted)
         return std::nullopt;
-    record.runStarted = *started;
+    record.runStarted = *lastStarted;
     const auto type = std::find_if(
         std::begin(TypeWords), std::end(TypeWords), [&](const char *word) { return f[2] == word; });
     if (type == std::end(TypeWords))
         return std::nullopt;
     record.type = ProblemType(type - std::begin(TypeWords));
-    const QByteArray &limit = f[3];
+    const QByteArrayView limit = f[3];
     if (limit.size() < 2)
         return std::nullopt;
-    const std::optional<int> count = wholeNumber(limit.chopped(1), 100);
+    const std::optional<int> count = wholeNumber(limit.first(limit.size() - 1), 100);
     if (!count || *count == 0)
         return std::nullopt;
     if (limit.back() == 'm' && *count >= 2 && *count <= 8)
@@ -229,12 +259,12 @@ std::optional<AnswerRecord> readAnswerLine(const QByteArray &line)
         return std::nullopt;
     record.correct = f[8] == "1";
     // "12.3": a line cut short anywhere loses its tenth, or more.
-    const QByteArray &seconds = f[9];
+    const QByteArrayView seconds = f[9];
     const qsizetype point = seconds.indexOf('.');
     if (point < 1 || point != seconds.size() - 2)
         return std::nullopt;
-    const std::optional<int> whole = wholeNumber(seconds.left(point), 9999);
-    const std::optional<int> tenth = wholeNumber(seconds.mid(point + 1), 9);
+    const std::optional<int> whole = wholeNumber(seconds.first(point), 9999);
+    const std::optional<int> tenth = wholeNumber(seconds.sliced(point + 1), 9);
     if (!whole || !tenth)
         return std::nullopt;
     record.tenths = *whole * 10 + *tenth;

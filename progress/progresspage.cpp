@@ -105,8 +105,8 @@ ProgressPage::ProgressPage(QWidget *parent)
     layout->setRowStretch(1, 1);
     layout->setRowStretch(2, 1);
 
-    connect(cboLearner, &QComboBox::currentIndexChanged, this, &ProgressPage::show);
-    connect(cboType, &QComboBox::currentIndexChanged, this, &ProgressPage::show);
+    connect(cboLearner, &QComboBox::currentIndexChanged, this, &ProgressPage::showChosen);
+    connect(cboType, &QComboBox::currentIndexChanged, this, &ProgressPage::showChosen);
     connect(cmdExport, &QPushButton::clicked, this, &ProgressPage::cmdExport_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &ProgressPage::cmdDelete_Click);
 }
@@ -140,7 +140,7 @@ void ProgressPage::load(const QString &folder, int fastSeconds)
         cboLearner->addItem(learner, learner);
     const int index = cboLearner->findData(chosen);
     cboLearner->setCurrentIndex(index >= 0 ? index : (learners.size() == 1 ? 1 : 0));
-    show();
+    showChosen();
     m_loadMilliseconds = timer.elapsed();
 }
 
@@ -162,7 +162,7 @@ QList<AnswerRecord> ProgressPage::chosenRecords() const
     return records;
 }
 
-void ProgressPage::show()
+void ProgressPage::showChosen()
 {
     const auto type = ProblemType(cboType->currentData().toInt());
     const QString learner = chosenLearner();

@@ -37,7 +37,7 @@ private Q_SLOTS:
     void cmdDelete_Click();
 
 private:
-    void show();
+    void showChosen();
     // The records of the learner chosen, or of everyone.
     QList<AnswerRecord> chosenRecords() const;
     QString chosenLearner() const;

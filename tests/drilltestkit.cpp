@@ -3,6 +3,7 @@
 
 #include "drilltestkit.h"
 
+#include "common/announcer.h"
 #include "drill/form1.h"
 
 #include <QAbstractButton>
@@ -61,6 +62,19 @@ void MessageBoxWatcher::answerOpenBox()
         m_whileOpen();
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     m_poll.start();
+}
+
+Announcements::Announcements(const QWidget *window)
+    : m_announcer(window->findChild<Announcer *>())
+{
+    m_announcer->installEventFilter(this);
+}
+
+bool Announcements::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_announcer && event->type() == QEvent::Show)
+        heard << m_announcer->accessibleName();
+    return QObject::eventFilter(watched, event);
 }
 
 void choose(QComboBox *list, const QString &item)

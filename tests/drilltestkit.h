@@ -77,9 +77,25 @@ void typeText(QWidget *widget, const QString &text);
 // A key pressed and released on the window's own QWindow, so shortcuts and default buttons take part.
 void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// Every piece of news a window announces to screen readers while this lives, in order.
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(const QWidget *window);
+
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Announcer *m_announcer = nullptr;
+};
 
 // A drill window with scripted draws, shown and active for the length of one test; with the
 // teacher's settings given, or none.

@@ -119,29 +119,6 @@ Fact shownFact(const DrillWindow &drill)
     return {drill.text("lblNum1").toInt(), drill.text("lblNum2").toInt()};
 }
 
-// Every piece of news a window announces while it lives, in order.
-class Announcements : public QObject
-{
-public:
-    explicit Announcements(QWidget *window)
-        : m_announcer(window->findChild<Announcer *>())
-    {
-        m_announcer->installEventFilter(this);
-    }
-
-    QStringList heard;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_announcer && event->type() == QEvent::Show)
-            heard << m_announcer->accessibleName();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Announcer *m_announcer = nullptr;
-};
 
 // Ends the run, then runs the action inside the review window that opens, and closes it; gives whether
 // one opened.

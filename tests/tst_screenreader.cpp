@@ -64,29 +64,6 @@ QString heardInAnswerBox(const DrillWindow &drill)
     return QAccessible::queryAccessibleInterface(drill.answerBox())->text(QAccessible::Description);
 }
 
-// Every piece of news the window announces while it lives, in order.
-class Announcements : public QObject
-{
-public:
-    explicit Announcements(const DrillWindow &drill)
-        : m_announcer(drill.form()->findChild<Announcer *>())
-    {
-        m_announcer->installEventFilter(this);
-    }
-
-    QStringList heard;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_announcer && event->type() == QEvent::Show)
-            heard << m_announcer->accessibleName();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Announcer *m_announcer = nullptr;
-};
 
 // What the window announces as a notification, where screen readers would not hear the change of
 // the answer box's description: the news, or nothing.
@@ -238,7 +215,7 @@ void TestScreenReader::problemHeardWholeAfterStart()
     DrillWindow drill;
     choose(drill.list("cboProblem"), problemType);
     choose(drill.list("cboTimer"), QStringLiteral("Two Minutes"));
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     drill.start(QString(), QString(), {first, second});
     // Before the first answer the score says nothing.
     QCOMPARE(heardInAnswerBox(drill), problem + QStringLiteral(". 2 minutes left."));
@@ -350,7 +327,7 @@ void TestScreenReader::closedListSaysEachChoice()
     QFETCH(QStringList, heard);
 
     DrillWindow drill;
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     QComboBox *list = drill.list("cboTimer");
     list->setFocus();
     for (int key : keys)
@@ -384,7 +361,7 @@ void TestScreenReader::checkPressedItselfSaysTheResultOnce()
         drill.answerBox()->setFocus();
         QCoreApplication::processEvents();
     }
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     drill.random.queueOperands({9, 3});
     typeText(drill.answerBox(), QStringLiteral("56"));
     if (how == u"click")
@@ -417,7 +394,7 @@ void TestScreenReader::clockSpokenAtItsMoments()
     DrillWindow drill;
     MessageBoxWatcher watcher;
     drill.start(QStringLiteral("Addition"), timeLimit, {3, 4});
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     const int seconds = 60 * (timeLimit == u"Two Minutes" ? 2 : 4);
     drill.tick(seconds - 1);
     QCOMPARE(announcements.heard, heard);
@@ -462,7 +439,7 @@ void TestScreenReader::endOfRunSaysTheScore()
     }
     if (end == u"time")
         drill.tick(119);
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     if (end == u"stop")
         QTest::mouseClick(drill.button("cmdStop"), Qt::LeftButton);
     else if (end == u"time")
