@@ -188,14 +188,16 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
         }
         if (cell.knowledge == Knowledge::NotSeen)
             return tr("%1: %2").arg(fact, describe(cell.knowledge));
-        //: A fact of a learner's grid, as a tool tip and a screen reader say it: "7 × 8: known by
-        //: heart; right 5 times, wrong once; last answer in 2.1 seconds".
-        return tr("%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds")
-            .arg(fact, describe(cell.knowledge))
-            .arg(cell.tally.right)
-            .arg(cell.tally.wrong)
-            .arg(QLocale().toString(
-                cell.tally.last.isEmpty() ? 0.0 : cell.tally.last.constLast().second / 10.0, 'f', 1));
+        //: How many times a learner answered a fact right, in its tool tip: "right 5 times".
+        const QString right = cell.tally.right == 1 ? tr("right once") : tr("right %n times", nullptr, cell.tally.right);
+        //: How many times a learner answered a fact wrong, in its tool tip: "wrong twice".
+        const QString wrong = cell.tally.wrong == 1 ? tr("wrong once") : tr("wrong %n times", nullptr, cell.tally.wrong);
+        const double seconds = cell.tally.last.isEmpty() ? 0.0 : cell.tally.last.constLast().second / 10.0;
+        //: A fact of a learner's grid, as a tool tip and a screen reader say it: the fact and how well it
+        //: is known, how often right and wrong, and the time of the last answer: "7 × 8: known by heart;
+        //: right 5 times, wrong once; last answer in 2.1 seconds".
+        return tr("%1: %2; %3, %4; last answer in %5 seconds")
+            .arg(fact, describe(cell.knowledge), right, wrong, QLocale().toString(seconds, 'f', 1));
     }
     default:
         return {};
@@ -219,6 +221,7 @@ FactGridView::FactGridView(QWidget *parent)
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -265,5 +268,5 @@ QString factGridLegend()
         parts << FactGridModel::mark(knowledge) + u' ' + FactGridModel::describe(knowledge);
     //: The last part of the grid's legend: a fact with no mark.
     parts << FactGridModel::tr("no mark: %1").arg(FactGridModel::describe(Knowledge::NotSeen));
-    return parts[0] + QStringLiteral("   ") + parts[1] + u'\n' + parts[2] + QStringLiteral("   ") + parts[3];
+    return parts.join(u'\n');
 }

@@ -4,10 +4,29 @@
 #include "learnerprogress.h"
 
 #include "factgrid.h"
-#include "runchart.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// The caption over the learner's grid at the end of a run.
+QString captionOf(ProblemType type)
+{
+    switch (type) {
+    case ProblemType::Addition:
+        return LearnerProgress::tr("Your addition facts:");
+    case ProblemType::Subtraction:
+        return LearnerProgress::tr("Your subtraction facts:");
+    case ProblemType::Multiplication:
+        return LearnerProgress::tr("Your multiplication facts:");
+    case ProblemType::Division:
+        return LearnerProgress::tr("Your division facts:");
+    }
+    return QString();
+}
+
+} // namespace
 
 LearnerProgress::LearnerProgress(
     ProblemType type, const FactStats &stats, const QList<GridCell> &chosen, QWidget *parent)
@@ -15,8 +34,7 @@ LearnerProgress::LearnerProgress(
     , m_model(new FactGridModel(this))
 {
     setObjectName(QStringLiteral("learnerProgress"));
-    //: The caption over the learner's grid of facts at the end of a run: the problem type.
-    auto *caption = new QLabel(tr("Your facts of %1:").arg(problemTypeName(type)), this);
+    auto *caption = new QLabel(captionOf(type), this);
     auto *grid = new FactGridView(this);
     m_model->showLearner(type, stats, chosen);
     grid->setModel(m_model);

@@ -159,16 +159,21 @@ void RunChart::paintEvent(QPaintEvent *)
         }
         painter.setBrush(Qt::NoBrush);
     }
-    // The dates under the runs: the first, the last, and as many between as have room.
+    // The dates under the runs: the first, and as many after it as have room, each once, kept inside
+    // the chart.
     painter.setPen(colours.color(QPalette::WindowText));
-    const int dateWidth = metrics.horizontalAdvance(
-                              QLocale().toString(m_runs.constFirst().started.date(), QLocale::ShortFormat))
-        + line;
-    const int every = std::max(1, int(std::ceil(count * dateWidth / double(std::max(1, right - left)))));
-    for (int run = 0; run < count; run += every) {
-        const QString date = QLocale().toString(m_runs[run].started.date(), QLocale::ShortFormat);
-        painter.drawText(QRectF(xOf(run) - dateWidth / 2.0, height() - line, dateWidth, line),
-            Qt::AlignCenter, withLanguagesDigits(date));
+    const int dateWidth = metrics.horizontalAdvance(QLocale().toString(m_runs.constFirst().started.date(), QLocale::ShortFormat)) + line;
+    double nextFree = 0;
+    QDate lastDate;
+    for (int run = 0; run < count; ++run) {
+        const QDate date = m_runs[run].started.date();
+        const double x = std::clamp(xOf(run) - dateWidth / 2.0, 0.0, double(width() - dateWidth));
+        if (date == lastDate || x < nextFree)
+            continue;
+        painter.drawText(QRectF(x, height() - line, dateWidth, line), Qt::AlignCenter,
+            withLanguagesDigits(QLocale().toString(date, QLocale::ShortFormat)));
+        lastDate = date;
+        nextFree = x + dateWidth;
     }
 }
 
@@ -210,7 +215,7 @@ QVariant RunsModel::data(const QModelIndex &index, int role) const
         //: problems without one ("20 problems").
         return run.timeLimit.endsWith(u'm')
             ? withLanguagesDigits(tr("%1 min").arg(run.timeLimit.chopped(1)))
-            : withLanguagesDigits(tr("%1 problems").arg(run.timeLimit.chopped(1)));
+            : withLanguagesDigits(tr("%n problems", nullptr, run.timeLimit.chopped(1).toInt()));
     case 3:
         return number(run.answered, 0);
     case 4:

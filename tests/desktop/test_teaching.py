@@ -134,7 +134,7 @@ class Teaching(DesktopTestCase):
         self.assertEqual(missed, ["7 × 8 = 56"])
         grid = next(table for table in descendants(review) if table.getRole() == pyatspi.ROLE_TABLE)
         cells = [cell.name for cell in descendants(grid) if cell.getRole() == pyatspi.ROLE_TABLE_CELL]
-        self.assertTrue(any(name.startswith("7 × 8: right, not yet quick; right 1 times, wrong 1 times") for name in cells),
+        self.assertTrue(any(name.startswith("7 × 8: right, not yet quick; right once, wrong once") for name in cells),
                         cells[60:80])
         key("Escape")
         settle(0.5)
