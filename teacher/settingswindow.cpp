@@ -244,8 +244,14 @@ QWidget *SettingsWindow::recordsPage()
     spnFast = new QSpinBox(page);
     spnFast->setObjectName(QStringLiteral("spnFast"));
     spnFast->setRange(1, 20);
-    //: The unit after the number of seconds.
-    spnFast->setSuffix(tr(" seconds"));
+    // The unit after the number, in the number's plural form.
+    const auto unit = [this](int seconds) {
+        //: The unit after the number of seconds, with the blank before it: " second" after 1.
+        //: Translate the plural forms by the number.
+        spnFast->setSuffix(seconds == 1 ? tr(" second") : tr(" seconds", nullptr, seconds));
+    };
+    connect(spnFast, &QSpinBox::valueChanged, this, unit);
+    unit(spnFast->value());
     fastCaption->setBuddy(spnFast);
     //: Whether facts not yet known by heart come more often in a run, and a missed fact soon again.
     chkWeakFirst
