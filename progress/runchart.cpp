@@ -74,17 +74,19 @@ void RunChart::setRuns(const QList<RunResult> &runs)
     } else {
         const auto [fewest, most] = std::minmax_element(runs.cbegin(), runs.cend(),
             [](const RunResult &a, const RunResult &b) { return a.rightPerMinute() < b.rightPerMinute(); });
-        //: The chart's description for a screen reader: how many runs, from when to when, and the last
-        //: run's results.
-        setAccessibleDescription(
-            tr("%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, "
-               "with %7 percent right.")
-                .arg(runs.size())
-                .arg(QLocale().toString(runs.constFirst().started.date(), QLocale::ShortFormat),
-                    QLocale().toString(runs.constLast().started.date(), QLocale::ShortFormat),
-                    number(fewest->rightPerMinute(), 1), number(most->rightPerMinute(), 1),
-                    number(runs.constLast().rightPerMinute(), 1))
-                .arg(runs.constLast().percent()));
+        const QString first = QLocale().toString(runs.constFirst().started.date(), QLocale::ShortFormat);
+        const QString last = QLocale().toString(runs.constLast().started.date(), QLocale::ShortFormat);
+        //: The chart's description for a screen reader, its first sentence: how many runs, from when to
+        //: when (the dates, %1 and %2).
+        const QString when = runs.size() == 1 ? tr("One run, on %1.").arg(first)
+                                              : tr("%n runs from %1 to %2.", nullptr, int(runs.size())).arg(first, last);
+        //: The chart's description, its second sentence: the fewest and most right answers a minute of the
+        //: runs, and the last run's right answers a minute and percent right.
+        setAccessibleDescription(when + u' '
+            + tr("Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.")
+                  .arg(number(fewest->rightPerMinute(), 1), number(most->rightPerMinute(), 1),
+                      number(runs.constLast().rightPerMinute(), 1))
+                  .arg(runs.constLast().percent()));
     }
     update();
 }
