@@ -49,15 +49,35 @@ QString operatorSign(ProblemType type)
 
 } // namespace
 
-QString problemText(ProblemType type, int left, int right, std::optional<int> answer)
+namespace {
+
+// In a right-to-left window the numbers and signs would run from the right; a language whose schools
+// write arithmetic from left to right keeps it so.
+QString asTheSchoolWritesIt(QString text)
 {
-    QString text
-        = QStringLiteral("%1 %2 %3 =").arg(QString::number(left), operatorSign(type), QString::number(right));
-    if (answer)
-        text += u' ' + QString::number(*answer);
-    // In a right-to-left window the numbers and signs would run from the right; a language whose
-    // schools write arithmetic from left to right keeps it so.
     if (QGuiApplication::isRightToLeft() && schoolSigns(textLanguage()).leftToRightProblems)
         text = QChar(u'\u202a') + text + QChar(u'\u202c');
     return withLanguagesDigits(text);
+}
+
+} // namespace
+
+QString problemText(ProblemType type, int left, int right, std::optional<int> answer)
+{
+    QString text = QStringLiteral("%1 %2 %3 =").arg(QString::number(left), operatorSign(type), QString::number(right));
+    if (answer)
+        text += u' ' + QString::number(*answer);
+    return asTheSchoolWritesIt(text);
+}
+
+QString factText(ProblemType type, int left, int right)
+{
+    return asTheSchoolWritesIt(QStringLiteral("%1 %2 %3").arg(QString::number(left), operatorSign(type), QString::number(right)));
+}
+
+QString isolated(const QString &text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(u'\u2068') + text + QChar(u'\u2069');
 }

@@ -150,8 +150,7 @@ int FactGridModel::columnCount(const QModelIndex &parent) const
 QString FactGridModel::factText(int row, int column) const
 {
     const auto [number1, number2] = numbersOf(m_type, {m_rows[row], m_columns[column]});
-    // "7 × 8", without its "=".
-    return problemText(m_type, number1, number2).chopped(2);
+    return ::factText(m_type, number1, number2);
 }
 
 QVariant FactGridModel::data(const QModelIndex &index, int role) const
@@ -164,7 +163,7 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (m_class && cell.practisedBy > 0)
-            return mark(cell.knowledge) + QString::number(cell.knownBy);
+            return mark(cell.knowledge) + withLanguagesDigits(QString::number(cell.knownBy));
         return mark(cell.knowledge);
     case Qt::BackgroundRole:
         return cell.knowledge == Knowledge::NotSeen ? QVariant() : QVariant(background(cell.knowledge));
@@ -180,11 +179,11 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
         if (m_class) {
             //: A fact of the class's grid, as a tool tip and a screen reader say it: "7 × 8: known by
             //: heart by 5, missed last time by 2, of 8 learners who practised it".
-            return tr("%1: known by heart by %2, missed last time by %3, of %4 who practised it")
-                .arg(fact)
-                .arg(cell.knownBy)
-                .arg(cell.missedBy)
-                .arg(cell.practisedBy);
+            return withLanguagesDigits(tr("%1: known by heart by %2, missed last time by %3, of %4 who practised it")
+                                           .arg(fact)
+                                           .arg(cell.knownBy)
+                                           .arg(cell.missedBy)
+                                           .arg(cell.practisedBy));
         }
         if (cell.knowledge == Knowledge::NotSeen)
             return tr("%1: %2").arg(fact, describe(cell.knowledge));
@@ -196,8 +195,8 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
         //: A fact of a learner's grid, as a tool tip and a screen reader say it: the fact and how well it
         //: is known, how often right and wrong, and the time of the last answer: "7 × 8: known by heart;
         //: right 5 times, wrong once; last answer in 2.1 seconds".
-        return tr("%1: %2; %3, %4; last answer in %5 seconds")
-            .arg(fact, describe(cell.knowledge), right, wrong, QLocale().toString(seconds, 'f', 1));
+        return withLanguagesDigits(tr("%1: %2; %3, %4; last answer in %5 seconds")
+                                       .arg(fact, describe(cell.knowledge), right, wrong, QLocale().toString(seconds, 'f', 1)));
     }
     default:
         return {};

@@ -5,6 +5,7 @@
 
 #include "common/languageways.h"
 #include "common/message.h"
+#include "common/problemtext.h"
 #include "export.h"
 #include "factgrid.h"
 #include "records.h"
@@ -137,7 +138,7 @@ void ProgressPage::load(const QString &folder, int fastSeconds)
     std::sort(learners.begin(), learners.end(),
         [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     for (const QString &learner : learners)
-        cboLearner->addItem(learner, learner);
+        cboLearner->addItem(isolated(learner), learner);
     const int index = cboLearner->findData(chosen);
     cboLearner->setCurrentIndex(index >= 0 ? index : (learners.size() == 1 ? 1 : 0));
     showChosen();
@@ -222,7 +223,7 @@ void ProgressPage::showChosen()
             item->setEditable(false);
             return item;
         };
-        m_class->appendRow({cell(name), cell(QString::number(runs.size())), cell(QString::number(answered)),
+        m_class->appendRow({cell(isolated(name)), cell(QString::number(runs.size())), cell(QString::number(answered)),
             cell(answered ? QString::number(qRound(100.0 * right / answered)) : QString()),
             cell(runs.isEmpty() ? QString() : QLocale().toString(runs.constLast().rightPerMinute(), 'f', 1)),
             cell(QString::number(known)),
@@ -247,7 +248,7 @@ void ProgressPage::cmdExport_Click()
         return;
     if (const std::optional<QString> failed = exportAnswers(chosenRecords(), file))
         //: The export failed: the file, and why.
-        showMessage(this, tr("The answers could not be written to %1: %2.").arg(file, *failed));
+        showMessage(this, tr("The answers could not be written to %1: %2.").arg(isolated(file), *failed));
 }
 
 void ProgressPage::cmdDelete_Click()
@@ -256,13 +257,17 @@ void ProgressPage::cmdDelete_Click()
     if (learner.isEmpty())
         return;
     //: Asked before a learner's answers are deleted for good.
-    const QString question = tr("Delete every kept answer of %1? This cannot be undone.").arg(learner);
-    if (QMessageBox::question(
-            this, QStringLiteral("Vivaruv"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Vivaruv"),
+        tr("Delete every kept answer of %1? This cannot be undone.").arg(isolated(learner)), QMessageBox::NoButton, this);
+    //: The button that deletes a learner's answers, in the question before it.
+    QPushButton *deleteThem = question.addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    //: The button that keeps a learner's answers, in the question before deleting them.
+    question.setDefaultButton(question.addButton(tr("Keep them"), QMessageBox::RejectRole));
+    question.exec();
+    if (question.clickedButton() != deleteThem)
         return;
     if (!Records::deleteLearner(m_folder, learner))
         //: Some of a learner's files of answers could not be deleted: the learner, and the folder.
-        showMessage(this, tr("Not all the answers of %1 could be deleted from %2.").arg(learner, m_folder));
+        showMessage(this, tr("Not all the answers of %1 could be deleted from %2.").arg(isolated(learner), isolated(m_folder)));
     load(m_folder, m_fastSeconds);
 }

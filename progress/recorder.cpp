@@ -4,6 +4,7 @@
 #include "recorder.h"
 
 #include "common/message.h"
+#include "common/problemtext.h"
 #include "records.h"
 #include "recordwriter.h"
 

@@ -3,6 +3,9 @@
 
 #include "records.h"
 
+#include "common/languageways.h"
+#include "common/problemtext.h"
+
 #include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +88,7 @@ Read readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         //: A file of answers that cannot be read: its name, and why.
         read.skipped
-            << QCoreApplication::translate("Records", "%1 cannot be read: %2.").arg(name, file.errorString());
+            << QCoreApplication::translate("Records", "%1 cannot be read: %2.").arg(isolated(name), file.errorString());
         return read;
     }
     const QByteArray contents = file.readAll();

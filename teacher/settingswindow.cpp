@@ -5,6 +5,7 @@
 
 #include "common/message.h"
 #include "common/numberlist.h"
+#include "common/problemtext.h"
 #include "common/programicon.h"
 #include "progress/progresspage.h"
 #include "progress/records.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -106,8 +108,10 @@ SettingsWindow::SettingsWindow(
     layout->addWidget(buttons);
 
     showSettings(settings);
-    // Room for the grid of facts beside the chart of runs.
-    resize(sizeHint().expandedTo(QSize(fontMetrics().averageCharWidth() * 130, fontMetrics().height() * 40)));
+    // Room for the grid of facts beside the chart of runs, within the screen.
+    const QSize room = QSize(fontMetrics().horizontalAdvance(u'x') * 130, fontMetrics().height() * 40);
+    const QSize screen = this->screen() ? this->screen()->availableSize() * 9 / 10 : room;
+    resize(sizeHint().expandedTo(room).boundedTo(screen));
     factRows[std::size_t(ProblemType::Addition)].chosen->setFocus();
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsWindow::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SettingsWindow::reject);
@@ -381,7 +385,7 @@ void SettingsWindow::accept()
     }
     if (!writeTeacherSettings(shownSettings(), m_file, m_machineFiles)) {
         //: The settings file could not be written; %1 is its name.
-        showMessage(this, tr("The settings could not be saved in %1.").arg(m_file));
+        showMessage(this, tr("The settings could not be saved in %1.").arg(isolated(m_file)));
         return;
     }
     QDialog::accept();
