@@ -155,19 +155,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Writes every learner&apos;s kept answers into the CSV file.</source>
         <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כותב את התשובות השמורות של כל התלמידים לקובץ ה־CSV.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר לכתוב לקובץ %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers written to %1 from %2.</source>
         <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>תשובה אחת נכתבה לקובץ %1 מהתיקייה %2.</numerusform>
+            <numerusform>%n תשובות נכתבו לקובץ %1 מהתיקייה %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -359,41 +359,45 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>known by heart</source>
         <extracomment>A fact whose last answers were right and quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>ידוע בעל פה: a teacher knows לוח הכפל בעל פה; passive, so that it suits the fact (תרגיל) and needs no gender of the child.</translatorcomment>
+        <translation>ידוע בעל פה</translation>
     </message>
     <message>
         <source>right, not yet quick</source>
         <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>נכון, אבל עוד לא מהר</translation>
     </message>
     <message>
         <source>missed last time</source>
         <extracomment>A fact whose last answer was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>טעות בפעם האחרונה</translation>
     </message>
     <message>
         <source>not practised yet</source>
         <extracomment>A fact never answered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>עוד לא תורגל</translation>
     </message>
     <message>
         <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
         <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>A pop-directional-formatting mark (U+202C) after %1: the fact comes as “LRE 7 × 8 ” with its PDF cut off with the “=”, so without it the whole text stays in the left-to-right embedding and the fact shows at the left end, after the Hebrew.</translatorcomment>
+        <translation>%1‬: ידוע בעל פה אצל %2, טעות בפעם האחרונה אצל %3, מתוך %4 שתרגלו אותו</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translatorcomment>U+202C after %1, as in the class grid’s text.</translatorcomment>
+        <translation>%1‬: %2</translation>
     </message>
     <message>
         <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>U+202C after %1, as in the class grid’s text. Counts as “caption: number”, since “1 פעמים” would be wrong; %5 has a decimal, so שניות.</translatorcomment>
+        <translation>%1‬: %2; נכון: %3, לא נכון: %4; התשובה האחרונה אחרי %5 שניות</translation>
     </message>
     <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בלי סימן: %1</translation>
     </message>
 </context>
 <context>
@@ -401,7 +405,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Facts</source>
         <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תרגילים</translation>
     </message>
 </context>
 <context>
@@ -573,7 +577,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Your facts of %1:</source>
         <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תרגילי ה%1 שלכם:</translation>
     </message>
 </context>
 <context>
@@ -581,12 +585,13 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Who is practising?</source>
         <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>מי with the masculine singular, as the language asks “who?” of anyone.</translatorcomment>
+        <translation>מי מתרגל עכשיו?</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that goes on with the name picked.</extracomment>
-        <translation type="unfinished">אישור</translation>
+        <translation>אישור</translation>
     </message>
 </context>
 <context>
@@ -594,116 +599,118 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Learner:</source>
         <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תלמיד/ה:</translation>
     </message>
     <message>
         <source>Problems:</source>
         <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סוג תרגיל:</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>What a screen reader says of the table of runs.
 ----------
 A column of the class&apos;s table: how many runs of the problem type.</extracomment>
-        <translation type="unfinished">סבבי תרגול</translation>
+        <translation>סבבים</translation>
     </message>
     <message>
         <source>Learners</source>
         <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תלמידים</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ייצוא…</translation>
     </message>
     <message>
         <source>Delete this learner&apos;s answers…</source>
         <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מחיקת התשובות של התלמיד/ה…</translation>
     </message>
     <message>
         <source>Some answers could not be read:</source>
         <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לקרוא חלק מהתשובות:</translation>
     </message>
     <message numerus="yes">
         <source>
 … and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+… ועוד אחת.</numerusform>
+            <numerusform>
+… ועוד %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כל הכיתה</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the class&apos;s table: the learner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תלמיד/ה</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
-        <translation type="unfinished">תשובה</translation>
+        <translation>תשובות</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אחוז הצלחה</translation>
     </message>
     <message>
         <source>Right a minute, last run</source>
         <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>נכונות בדקה, בסבב האחרון</translation>
     </message>
     <message>
         <source>Known by heart</source>
         <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ידועים בעל פה</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תרגול אחרון</translation>
     </message>
     <message>
         <source>answers.csv</source>
         <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תשובות.csv</translation>
     </message>
     <message>
         <source>answers of %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>תשובות של %1.csv</translation>
     </message>
     <message>
         <source>Export the answers</source>
         <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ייצוא התשובות</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>קובצי CSV (*.csv)</translation>
     </message>
     <message>
         <source>The answers could not be written to %1: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לכתוב את התשובות לקובץ ⁨%1⁩: %2.</translation>
     </message>
     <message>
         <source>Delete every kept answer of %1? This cannot be undone.</source>
         <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>למחוק את כל התשובות השמורות של ⁨%1⁩? אי אפשר לבטל את המחיקה.</translation>
     </message>
     <message>
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה למחוק את כל התשובות של ⁨%1⁩ מהתיקייה ⁨%2⁩.</translation>
     </message>
 </context>
 <context>
@@ -831,7 +838,8 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
         <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The folder between first-strong-isolate marks (U+2068 … U+2069), as the file and learner names in the other texts of answers: without them the Hebrew text shows /tmp/class as tmp/class/.</translatorcomment>
+        <translation>אי אפשר לשמור את התשובות שלכם בתיקייה ⁨%1⁩: %2. ספרו בבקשה למורה. אפשר להמשיך לתרגל.</translation>
     </message>
 </context>
 <context>
@@ -839,32 +847,32 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 cannot be read: %2.</source>
         <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר לקרוא את ⁨%1⁩: %2.</translation>
     </message>
     <message>
         <source>%1 is from a newer version of Vivaruv and is left out.</source>
         <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⁨%1⁩ נוצר בגרסה חדשה יותר של Vivaruv ולכן לא נכלל.</translation>
     </message>
     <message>
         <source>%1 is not a file of answers and is left out.</source>
         <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>⁨%1⁩ אינו קובץ תשובות ולכן לא נכלל.</translation>
     </message>
     <message>
         <source>%1, line %2, is damaged and is left out.</source>
         <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שורה %2 בקובץ ⁨%1⁩ פגומה ולכן לא נכללה.</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אי אפשר ליצור את התיקייה</translation>
     </message>
     <message>
         <source>the folder is not there</source>
         <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התיקייה לא קיימת</translation>
     </message>
 </context>
 <context>
@@ -924,27 +932,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Runs over time</source>
         <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סבבים לאורך זמן</translation>
     </message>
     <message>
         <source>No runs yet.</source>
         <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>עוד אין סבבים.</translation>
     </message>
     <message>
         <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
         <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>מספר סבבים: %1, מ־%2 עד %3. תשובות נכונות בדקה: מ־%4 עד %5; בסבב האחרון %6, עם %7 אחוז הצלחה.</translation>
     </message>
     <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תשובות נכונות בדקה</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>The lower band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אחוז הצלחה</translation>
     </message>
 </context>
 <context>
@@ -952,51 +960,51 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 דק׳</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 תרגילים</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the table of runs: whose run it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תלמיד/ה</translation>
     </message>
     <message>
         <source>Started</source>
         <extracomment>A column of the table of runs: when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התחלה</translation>
     </message>
     <message>
         <source>Problems</source>
         <extracomment>A column of the table of runs: its problem type.</extracomment>
-        <translation type="unfinished">סוג תרגיל</translation>
+        <translation>סוג תרגיל</translation>
     </message>
     <message>
         <source>Time or problems</source>
         <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>זמן או מספר תרגילים</translation>
     </message>
     <message>
         <source>Answered</source>
         <extracomment>A column of the table of runs: how many answers were given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תשובות</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>A column of the table of runs: how many were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>נכונות</translation>
     </message>
     <message>
         <source>Right a minute</source>
         <extracomment>A column of the table of runs: right answers a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>נכונות בדקה</translation>
     </message>
     <message>
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>אחוז הצלחה</translation>
     </message>
 </context>
 <context>
@@ -1133,71 +1141,71 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Records</source>
         <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>שמירת תשובות</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התקדמות</translation>
     </message>
     <message>
         <source>Keep each learner&apos;s answers, to see their progress</source>
         <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לשמור את התשובות של כל תלמיד/ה, כדי לעקוב אחר ההתקדמות</translation>
     </message>
     <message>
         <source>Folder:</source>
         <extracomment>The caption of the folder the answers are kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תיקייה:</translation>
     </message>
     <message>
         <source>the user&apos;s own data folder</source>
         <extracomment>What an empty folder means.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תיקיית הנתונים של המשתמש</translation>
     </message>
     <message>
         <source>Choose…</source>
         <extracomment>The button that opens a window to choose the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>בחירה…</translation>
     </message>
     <message>
         <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
         <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ריק: תיקיית הנתונים של כל משתמש, שרק הוא יכול לקרוא. תיקייה של כיתה בשרת קבצים שומרת את התשובות של כל התלמידים יחד; בקובץ README מוסבר איך להגדיר אותה כך שתלמידים לא יוכלו לקרוא את התשובות זה של זה.</translation>
     </message>
     <message>
         <source>Learners, one name a line (empty: the user logged in):</source>
         <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תלמידים, שם אחד בכל שורה (ריק: המשתמש המחובר):</translation>
     </message>
     <message>
         <source>An answer this quick counts as known by heart:</source>
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תשובה נכונה בתוך הזמן הזה נחשבת &quot;ידוע בעל פה&quot;:</translation>
     </message>
     <message>
         <source> seconds</source>
         <extracomment>The unit after the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> שניות</translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
         <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>תרגילים שעוד לא ידועים בעל פה יופיעו יותר, ותרגיל שטעו בו יחזור בקרוב</translation>
     </message>
     <message>
         <source>The folder for the answers</source>
         <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>התיקייה לשמירת התשובות</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>תיקייה</translation>
     </message>
 </context>
 <context>

@@ -155,19 +155,19 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Writes every learner&apos;s kept answers into the CSV file.</source>
         <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सभी विद्यार्थियों के सहेजे गए उत्तर CSV फ़ाइल में लिखता है।</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 में लिखा नहीं जा सका: %2।</translation>
     </message>
     <message numerus="yes">
         <source>%n answers written to %1 from %2.</source>
         <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 से %n उत्तर %1 में लिखा गया।</numerusform>
+            <numerusform>%2 से %n उत्तर %1 में लिखे गए।</numerusform>
         </translation>
     </message>
 </context>
@@ -341,41 +341,42 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>known by heart</source>
         <extracomment>A fact whose last answers were right and quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>पक्का याद, as a teacher says of a पहाड़ा a child says at once (“पहाड़े पक्के याद करो”).</translatorcomment>
+        <translation>पक्का याद</translation>
     </message>
     <message>
         <source>right, not yet quick</source>
         <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सही, पर अभी तेज नहीं</translation>
     </message>
     <message>
         <source>missed last time</source>
         <extracomment>A fact whose last answer was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पिछली बार गलत</translation>
     </message>
     <message>
         <source>not practised yet</source>
         <extracomment>A fact never answered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अभी अभ्यास नहीं हुआ</translation>
     </message>
     <message>
         <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
         <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: अभ्यास करने वाले %4 में से %2 को पक्का याद, %3 से पिछली बार गलत हुआ</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3 बार सही, %4 बार गलत; पिछला उत्तर %5 सेकंड में</translation>
     </message>
     <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बिना निशान: %1</translation>
     </message>
 </context>
 <context>
@@ -383,7 +384,7 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Facts</source>
         <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सवाल</translation>
     </message>
 </context>
 <context>
@@ -540,7 +541,7 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Your facts of %1:</source>
         <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तुम्हारे %1 के सवाल:</translation>
     </message>
 </context>
 <context>
@@ -548,12 +549,13 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Who is practising?</source>
         <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>“Choose your name”: a question “कौन अभ्यास कर रहा/रही है?” would have to take the child’s gender.</translatorcomment>
+        <translation>अपना नाम चुनो:</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that goes on with the name picked.</extracomment>
-        <translation type="unfinished">ठीक है</translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -561,116 +563,118 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     <message>
         <source>Learner:</source>
         <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थी:</translation>
     </message>
     <message>
         <source>Problems:</source>
         <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सवाल:</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>What a screen reader says of the table of runs.
 ----------
 A column of the class&apos;s table: how many runs of the problem type.</extracomment>
-        <translation type="unfinished">अभ्यास का तरीका</translation>
+        <translation>अभ्यास सत्र</translation>
     </message>
     <message>
         <source>Learners</source>
         <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थी</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट करें…</translation>
     </message>
     <message>
         <source>Delete this learner&apos;s answers…</source>
         <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>इस विद्यार्थी के उत्तर मिटाएँ…</translation>
     </message>
     <message>
         <source>Some answers could not be read:</source>
         <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कुछ उत्तर पढ़े नहीं जा सके:</translation>
     </message>
     <message numerus="yes">
         <source>
 … and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+… और %n।</numerusform>
+            <numerusform>
+… और %n।</numerusform>
         </translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पूरी कक्षा</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the class&apos;s table: the learner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थी</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
-        <translation type="unfinished">उत्तर</translation>
+        <translation>उत्तर</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिशत सही</translation>
     </message>
     <message>
         <source>Right a minute, last run</source>
         <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रति मिनट सही, पिछला सत्र</translation>
     </message>
     <message>
         <source>Known by heart</source>
         <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पक्का याद</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पिछला अभ्यास</translation>
     </message>
     <message>
         <source>answers.csv</source>
         <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर.csv</translation>
     </message>
     <message>
         <source>answers of %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के उत्तर.csv</translation>
     </message>
     <message>
         <source>Export the answers</source>
         <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर एक्सपोर्ट करें</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV फ़ाइलें (*.csv)</translation>
     </message>
     <message>
         <source>The answers could not be written to %1: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर %1 में लिखे नहीं जा सके: %2।</translation>
     </message>
     <message>
         <source>Delete every kept answer of %1? This cannot be undone.</source>
         <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 के सभी सहेजे गए उत्तर मिटाएँ? इसे वापस नहीं किया जा सकता।</translation>
     </message>
     <message>
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 के सभी उत्तर %2 से मिटाए नहीं जा सके।</translation>
     </message>
 </context>
 <context>
@@ -792,7 +796,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
         <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तुम्हारे उत्तर %1 में सहेजे नहीं जा सकते: %2। अपने शिक्षक को बताओ। अभ्यास जारी रखो।</translation>
     </message>
 </context>
 <context>
@@ -800,32 +804,32 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 cannot be read: %2.</source>
         <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 पढ़ी नहीं जा सकती: %2।</translation>
     </message>
     <message>
         <source>%1 is from a newer version of Vivaruv and is left out.</source>
         <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vivaruv के नए संस्करण की है, इसलिए छोड़ दी गई।</translation>
     </message>
     <message>
         <source>%1 is not a file of answers and is left out.</source>
         <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 उत्तरों की फ़ाइल नहीं है, इसलिए छोड़ दी गई।</translation>
     </message>
     <message>
         <source>%1, line %2, is damaged and is left out.</source>
         <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 की पंक्ति %2 खराब है, इसलिए छोड़ दी गई।</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर बनाया नहीं जा सका</translation>
     </message>
     <message>
         <source>the folder is not there</source>
         <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर मौजूद नहीं है</translation>
     </message>
 </context>
 <context>
@@ -882,27 +886,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Runs over time</source>
         <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>समय के साथ अभ्यास सत्र</translation>
     </message>
     <message>
         <source>No runs yet.</source>
         <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई अभ्यास सत्र नहीं।</translation>
     </message>
     <message>
         <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
         <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 से %3 तक %1 अभ्यास सत्र। प्रति मिनट सही उत्तर %4 से %5 तक; पिछले सत्र में %6, और %7 प्रतिशत सही।</translation>
     </message>
     <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रति मिनट सही उत्तर</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>The lower band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिशत सही</translation>
     </message>
 </context>
 <context>
@@ -910,51 +914,51 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 मिनट</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सवाल</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the table of runs: whose run it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थी</translation>
     </message>
     <message>
         <source>Started</source>
         <extracomment>A column of the table of runs: when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>शुरू हुआ</translation>
     </message>
     <message>
         <source>Problems</source>
         <extracomment>A column of the table of runs: its problem type.</extracomment>
-        <translation type="unfinished">सवाल</translation>
+        <translation>सवाल</translation>
     </message>
     <message>
         <source>Time or problems</source>
         <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>समय या सवाल</translation>
     </message>
     <message>
         <source>Answered</source>
         <extracomment>A column of the table of runs: how many answers were given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उत्तर दिए</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>A column of the table of runs: how many were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सही</translation>
     </message>
     <message>
         <source>Right a minute</source>
         <extracomment>A column of the table of runs: right answers a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रति मिनट सही</translation>
     </message>
     <message>
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रतिशत सही</translation>
     </message>
 </context>
 <context>
@@ -1089,71 +1093,71 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Records</source>
         <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्ड</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>प्रगति</translation>
     </message>
     <message>
         <source>Keep each learner&apos;s answers, to see their progress</source>
         <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हर विद्यार्थी के उत्तर सहेजें, ताकि उसकी प्रगति देखी जा सके</translation>
     </message>
     <message>
         <source>Folder:</source>
         <extracomment>The caption of the folder the answers are kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर:</translation>
     </message>
     <message>
         <source>the user&apos;s own data folder</source>
         <extracomment>What an empty folder means.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता का अपना डेटा फ़ोल्डर</translation>
     </message>
     <message>
         <source>Choose…</source>
         <extracomment>The button that opens a window to choose the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चुनें…</translation>
     </message>
     <message>
         <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
         <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>खाली: हर उपयोगकर्ता का अपना डेटा फ़ोल्डर, जिसे केवल वही पढ़ सकता है। फ़ाइल सर्वर पर कक्षा का फ़ोल्डर सभी विद्यार्थियों के उत्तर एक साथ रखता है; README में बताया गया है कि इसे कैसे सेट करें ताकि विद्यार्थी एक-दूसरे के उत्तर न पढ़ सकें।</translation>
     </message>
     <message>
         <source>Learners, one name a line (empty: the user logged in):</source>
         <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>विद्यार्थी, हर पंक्ति में एक नाम (खाली: लॉग इन किया हुआ उपयोगकर्ता):</translation>
     </message>
     <message>
         <source>An answer this quick counts as known by heart:</source>
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>इतने समय में दिया गया सही उत्तर “पक्का याद” माना जाए:</translation>
     </message>
     <message>
         <source> seconds</source>
         <extracomment>The unit after the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> सेकंड</translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
         <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>जो सवाल अभी पक्के याद नहीं, वे ज्यादा बार आएँ, और गलत हुआ सवाल जल्दी फिर आए</translation>
     </message>
     <message>
         <source>The folder for the answers</source>
         <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरों का फ़ोल्डर</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2।</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर</translation>
     </message>
 </context>
 <context>

@@ -155,19 +155,19 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Writes every learner&apos;s kept answers into the CSV file.</source>
         <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scrive nel file CSV le risposte salvate di tutti gli alunni.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers written to %1 from %2.</source>
         <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n risposta scritta in %1 da %2.</numerusform>
+            <numerusform>%n risposte scritte in %1 da %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -339,41 +339,41 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>known by heart</source>
         <extracomment>A fact whose last answers were right and quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a memoria</translation>
     </message>
     <message>
         <source>right, not yet quick</source>
         <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>giusto, ma non ancora veloce</translation>
     </message>
     <message>
         <source>missed last time</source>
         <extracomment>A fact whose last answer was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sbagliato l’ultima volta</translation>
     </message>
     <message>
         <source>not practised yet</source>
         <extracomment>A fact never answered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ancora da fare</translation>
     </message>
     <message>
         <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
         <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: saputo a memoria da %2, sbagliato l’ultima volta da %3, fatto da %4 in tutto</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; giuste: %3, errate: %4; ultima risposta in %5 secondi</translation>
     </message>
     <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vuoto: %1</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Facts</source>
         <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli</translation>
     </message>
 </context>
 <context>
@@ -539,7 +539,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Your facts of %1:</source>
         <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: i tuoi calcoli</translation>
     </message>
 </context>
 <context>
@@ -547,12 +547,12 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Who is practising?</source>
         <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chi si esercita?</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that goes on with the name picked.</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -560,116 +560,118 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Learner:</source>
         <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunno:</translation>
     </message>
     <message>
         <source>Problems:</source>
         <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calcoli:</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>What a screen reader says of the table of runs.
 ----------
 A column of the class&apos;s table: how many runs of the problem type.</extracomment>
-        <translation type="unfinished">Serie</translation>
+        <translation>Serie</translation>
     </message>
     <message>
         <source>Learners</source>
         <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunni</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta…</translation>
     </message>
     <message>
         <source>Delete this learner&apos;s answers…</source>
         <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le risposte di questo alunno…</translation>
     </message>
     <message>
         <source>Some answers could not be read:</source>
         <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere alcune risposte:</translation>
     </message>
     <message numerus="yes">
         <source>
 … and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+… e %n altro.</numerusform>
+            <numerusform>
+… e altri %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tutta la classe</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the class&apos;s table: the learner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunno</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
-        <translation type="unfinished">Risultato</translation>
+        <translation>Risposte</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giuste (%)</translation>
     </message>
     <message>
         <source>Right a minute, last run</source>
         <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giuste al minuto, ultima serie</translation>
     </message>
     <message>
         <source>Known by heart</source>
         <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A memoria</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ultimo esercizio</translation>
     </message>
     <message>
         <source>answers.csv</source>
         <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>risposte.csv</translation>
     </message>
     <message>
         <source>answers of %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>risposte di %1.csv</translation>
     </message>
     <message>
         <source>Export the answers</source>
         <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le risposte</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>The answers could not be written to %1: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere le risposte in %1: %2.</translation>
     </message>
     <message>
         <source>Delete every kept answer of %1? This cannot be undone.</source>
         <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutte le risposte salvate di %1? L’operazione non si può annullare.</translation>
     </message>
     <message>
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile eliminare da %2 tutte le risposte di %1.</translation>
     </message>
 </context>
 <context>
@@ -790,7 +792,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
         <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tue risposte non si possono salvare in %1: %2. Dillo alla maestra o al maestro. Puoi continuare a esercitarti.</translation>
     </message>
 </context>
 <context>
@@ -798,32 +800,32 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 cannot be read: %2.</source>
         <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2.</translation>
     </message>
     <message>
         <source>%1 is from a newer version of Vivaruv and is left out.</source>
         <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene da una versione più recente di Vivaruv e viene tralasciato.</translation>
     </message>
     <message>
         <source>%1 is not a file of answers and is left out.</source>
         <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un file di risposte e viene tralasciato.</translation>
     </message>
     <message>
         <source>%1, line %2, is damaged and is left out.</source>
         <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2: è danneggiata e viene tralasciata.</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non si può creare la cartella</translation>
     </message>
     <message>
         <source>the folder is not there</source>
         <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non esiste</translation>
     </message>
 </context>
 <context>
@@ -880,27 +882,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Runs over time</source>
         <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serie nel tempo</translation>
     </message>
     <message>
         <source>No runs yet.</source>
         <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna serie.</translation>
     </message>
     <message>
         <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
         <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Serie: %1, dal %2 al %3. Risposte giuste al minuto: da %4 a %5; nell’ultima serie %6, con il %7 per cento di risposte giuste.</translation>
     </message>
     <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposte giuste al minuto</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>The lower band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposte giuste (%)</translation>
     </message>
 </context>
 <context>
@@ -908,51 +910,51 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 calcoli</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the table of runs: whose run it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunno</translation>
     </message>
     <message>
         <source>Started</source>
         <extracomment>A column of the table of runs: when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Problems</source>
         <extracomment>A column of the table of runs: its problem type.</extracomment>
-        <translation type="unfinished">Calcoli</translation>
+        <translation>Calcoli</translation>
     </message>
     <message>
         <source>Time or problems</source>
         <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo o calcoli</translation>
     </message>
     <message>
         <source>Answered</source>
         <extracomment>A column of the table of runs: how many answers were given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposte</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>A column of the table of runs: how many were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giuste</translation>
     </message>
     <message>
         <source>Right a minute</source>
         <extracomment>A column of the table of runs: right answers a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giuste al minuto</translation>
     </message>
     <message>
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giuste (%)</translation>
     </message>
 </context>
 <context>
@@ -1087,71 +1089,71 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Records</source>
         <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progressi</translation>
     </message>
     <message>
         <source>Keep each learner&apos;s answers, to see their progress</source>
         <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva le risposte di ogni alunno, per vederne i progressi</translation>
     </message>
     <message>
         <source>Folder:</source>
         <extracomment>The caption of the folder the answers are kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cartella:</translation>
     </message>
     <message>
         <source>the user&apos;s own data folder</source>
         <extracomment>What an empty folder means.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la cartella dati dell’utente</translation>
     </message>
     <message>
         <source>Choose…</source>
         <extracomment>The button that opens a window to choose the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli…</translation>
     </message>
     <message>
         <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
         <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto: la cartella dati di ogni utente, che solo lui può leggere. Una cartella della classe su un file server raccoglie le risposte di tutti gli alunni; il README spiega come configurarla perché nessun alunno possa leggere le risposte degli altri.</translation>
     </message>
     <message>
         <source>Learners, one name a line (empty: the user logged in):</source>
         <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunni, un nome per riga (vuoto: l’utente connesso):</translation>
     </message>
     <message>
         <source>An answer this quick counts as known by heart:</source>
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una risposta conta come saputa a memoria se arriva entro:</translation>
     </message>
     <message>
         <source> seconds</source>
         <extracomment>The unit after the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
         <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I calcoli non ancora saputi a memoria tornano più spesso, e uno sbagliato torna presto</translation>
     </message>
     <message>
         <source>The folder for the answers</source>
         <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cartella delle risposte</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
 </context>
 <context>

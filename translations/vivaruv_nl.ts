@@ -155,19 +155,19 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Writes every learner&apos;s kept answers into the CSV file.</source>
         <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de bewaarde antwoorden van alle leerlingen naar het CSV-bestand.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden geschreven: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers written to %1 from %2.</source>
         <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n antwoord uit %2 geschreven naar %1.</numerusform>
+            <numerusform>%n antwoorden uit %2 geschreven naar %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -337,41 +337,41 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>known by heart</source>
         <extracomment>A fact whose last answers were right and quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>uit het hoofd</translation>
     </message>
     <message>
         <source>right, not yet quick</source>
         <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>goed, nog niet snel</translation>
     </message>
     <message>
         <source>missed last time</source>
         <extracomment>A fact whose last answer was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorige keer fout</translation>
     </message>
     <message>
         <source>not practised yet</source>
         <extracomment>A fact never answered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nog niet geoefend</translation>
     </message>
     <message>
         <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
         <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: uit het hoofd bij %2, vorige keer fout bij %3, geoefend door %4</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3 keer goed, %4 keer fout; laatste antwoord in %5 seconden</translation>
     </message>
     <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leeg: %1</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Facts</source>
         <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommen</translation>
     </message>
 </context>
 <context>
@@ -537,7 +537,7 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Your facts of %1:</source>
         <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – zo ver ben jij:</translation>
     </message>
 </context>
 <context>
@@ -545,12 +545,12 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Who is practising?</source>
         <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie gaat er oefenen?</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that goes on with the name picked.</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -558,116 +558,118 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>Learner:</source>
         <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerling:</translation>
     </message>
     <message>
         <source>Problems:</source>
         <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soort sommen:</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>What a screen reader says of the table of runs.
 ----------
 A column of the class&apos;s table: how many runs of the problem type.</extracomment>
-        <translation type="unfinished">Rondes</translation>
+        <translation>Rondes</translation>
     </message>
     <message>
         <source>Learners</source>
         <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren…</translation>
     </message>
     <message>
         <source>Delete this learner&apos;s answers…</source>
         <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Antwoorden van deze leerling verwijderen…</translation>
     </message>
     <message>
         <source>Some answers could not be read:</source>
         <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommige antwoorden konden niet worden gelezen:</translation>
     </message>
     <message numerus="yes">
         <source>
 … and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+… en nog %n melding.</numerusform>
+            <numerusform>
+… en nog %n meldingen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De hele klas</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the class&apos;s table: the learner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
-        <translation type="unfinished">Antwoorden</translation>
+        <translation>Antwoorden</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Procent goed</translation>
     </message>
     <message>
         <source>Right a minute, last run</source>
         <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed/min., laatste ronde</translation>
     </message>
     <message>
         <source>Known by heart</source>
         <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uit het hoofd</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laatst geoefend</translation>
     </message>
     <message>
         <source>answers.csv</source>
         <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>antwoorden.csv</translation>
     </message>
     <message>
         <source>answers of %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>antwoorden van %1.csv</translation>
     </message>
     <message>
         <source>Export the answers</source>
         <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De antwoorden exporteren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>The answers could not be written to %1: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De antwoorden konden niet worden geschreven naar %1: %2.</translation>
     </message>
     <message>
         <source>Delete every kept answer of %1? This cannot be undone.</source>
         <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle bewaarde antwoorden van %1 verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet alle antwoorden van %1 konden uit %2 worden verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +790,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
         <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je antwoorden kunnen niet worden bewaard in %1: %2. Zeg het tegen je juf of meester. Je kunt gewoon verder oefenen.</translation>
     </message>
 </context>
 <context>
@@ -796,32 +798,32 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 cannot be read: %2.</source>
         <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet worden gelezen: %2.</translation>
     </message>
     <message>
         <source>%1 is from a newer version of Vivaruv and is left out.</source>
         <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 komt uit een nieuwere versie van Vivaruv en wordt overgeslagen.</translation>
     </message>
     <message>
         <source>%1 is not a file of answers and is left out.</source>
         <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen bestand met antwoorden en wordt overgeslagen.</translation>
     </message>
     <message>
         <source>%1, line %2, is damaged and is left out.</source>
         <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2, is beschadigd en wordt overgeslagen.</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de map kan niet worden gemaakt</translation>
     </message>
     <message>
         <source>the folder is not there</source>
         <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de map bestaat niet</translation>
     </message>
 </context>
 <context>
@@ -878,27 +880,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Runs over time</source>
         <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rondes in de loop van de tijd</translation>
     </message>
     <message>
         <source>No runs yet.</source>
         <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen rondes.</translation>
     </message>
     <message>
         <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
         <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rondes van %2 tot %3. Goede antwoorden per minuut van %4 tot %5; in de laatste ronde %6, met %7 procent goed.</translation>
     </message>
     <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goede antwoorden per minuut</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>The lower band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Procent goed</translation>
     </message>
 </context>
 <context>
@@ -906,51 +908,51 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sommen</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the table of runs: whose run it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerling</translation>
     </message>
     <message>
         <source>Started</source>
         <extracomment>A column of the table of runs: when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestart</translation>
     </message>
     <message>
         <source>Problems</source>
         <extracomment>A column of the table of runs: its problem type.</extracomment>
-        <translation type="unfinished">Sommen</translation>
+        <translation>Soort sommen</translation>
     </message>
     <message>
         <source>Time or problems</source>
         <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tijd of sommen</translation>
     </message>
     <message>
         <source>Answered</source>
         <extracomment>A column of the table of runs: how many answers were given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beantwoord</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>A column of the table of runs: how many were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed</translation>
     </message>
     <message>
         <source>Right a minute</source>
         <extracomment>A column of the table of runs: right answers a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goed per minuut</translation>
     </message>
     <message>
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
 </context>
 <context>
@@ -1085,71 +1087,71 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Records</source>
         <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registratie</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang</translation>
     </message>
     <message>
         <source>Keep each learner&apos;s answers, to see their progress</source>
         <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De antwoorden van elke leerling bewaren, om de voortgang te zien</translation>
     </message>
     <message>
         <source>Folder:</source>
         <extracomment>The caption of the folder the answers are kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Map:</translation>
     </message>
     <message>
         <source>the user&apos;s own data folder</source>
         <extracomment>What an empty folder means.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de eigen gegevensmap van de gebruiker</translation>
     </message>
     <message>
         <source>Choose…</source>
         <extracomment>The button that opens a window to choose the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen…</translation>
     </message>
     <message>
         <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
         <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leeg: de eigen gegevensmap van elke gebruiker, alleen voor die gebruiker. Een klassenmap op een bestandsserver houdt de antwoorden van alle leerlingen bij elkaar; in de README staat hoe je die zo instelt dat leerlingen elkaars antwoorden niet kunnen lezen.</translation>
     </message>
     <message>
         <source>Learners, one name a line (empty: the user logged in):</source>
         <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leerlingen, één naam per regel (leeg: de aangemelde gebruiker):</translation>
     </message>
     <message>
         <source>An answer this quick counts as known by heart:</source>
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uit het hoofd: een goed antwoord binnen</translation>
     </message>
     <message>
         <source> seconds</source>
         <extracomment>The unit after the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> seconden</translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
         <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommen die de leerling nog niet uit het hoofd kent vaker geven, en een foute som snel opnieuw</translation>
     </message>
     <message>
         <source>The folder for the answers</source>
         <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De map voor de antwoorden</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
 </context>
 <context>

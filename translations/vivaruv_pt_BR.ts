@@ -155,19 +155,19 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Writes every learner&apos;s kept answers into the CSV file.</source>
         <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grava no arquivo CSV as respostas guardadas de todos os alunos.</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers written to %1 from %2.</source>
         <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resposta gravada em %1 a partir de %2.</numerusform>
+            <numerusform>%n respostas gravadas em %1 a partir de %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -337,41 +337,41 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>known by heart</source>
         <extracomment>A fact whose last answers were right and quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sabida de cor</translation>
     </message>
     <message>
         <source>right, not yet quick</source>
         <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>certa, mas ainda devagar</translation>
     </message>
     <message>
         <source>missed last time</source>
         <extracomment>A fact whose last answer was wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>errada da última vez</translation>
     </message>
     <message>
         <source>not practised yet</source>
         <extracomment>A fact never answered yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ainda não feita</translation>
     </message>
     <message>
         <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
         <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sabida de cor por %2, errada da última vez por %3, feita por %4 ao todo</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; acertos: %3, erros: %4; última resposta em %5 segundos</translation>
     </message>
     <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vazia: %1</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Facts</source>
         <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contas</translation>
     </message>
 </context>
 <context>
@@ -540,7 +540,7 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Your facts of %1:</source>
         <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: suas contas</translation>
     </message>
 </context>
 <context>
@@ -548,12 +548,12 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Who is practising?</source>
         <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quem vai treinar?</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that goes on with the name picked.</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -561,116 +561,118 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>Learner:</source>
         <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluno:</translation>
     </message>
     <message>
         <source>Problems:</source>
         <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contas:</translation>
     </message>
     <message>
         <source>Runs</source>
         <extracomment>What a screen reader says of the table of runs.
 ----------
 A column of the class&apos;s table: how many runs of the problem type.</extracomment>
-        <translation type="unfinished">Rodadas</translation>
+        <translation>Rodadas</translation>
     </message>
     <message>
         <source>Learners</source>
         <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunos</translation>
     </message>
     <message>
         <source>Export…</source>
         <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Delete this learner&apos;s answers…</source>
         <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apagar as respostas deste aluno…</translation>
     </message>
     <message>
         <source>Some answers could not be read:</source>
         <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler algumas respostas:</translation>
     </message>
     <message numerus="yes">
         <source>
 … and %n more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+… e mais %n.</numerusform>
+            <numerusform>
+… e mais %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The whole class</source>
         <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A turma toda</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the class&apos;s table: the learner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Answers</source>
         <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
-        <translation type="unfinished">Resposta</translation>
+        <translation>Respostas</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% de acertos</translation>
     </message>
     <message>
         <source>Right a minute, last run</source>
         <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acertos por minuto, última rodada</translation>
     </message>
     <message>
         <source>Known by heart</source>
         <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sabidas de cor</translation>
     </message>
     <message>
         <source>Last practised</source>
         <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Último treino</translation>
     </message>
     <message>
         <source>answers.csv</source>
         <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>respostas.csv</translation>
     </message>
     <message>
         <source>answers of %1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>respostas de %1.csv</translation>
     </message>
     <message>
         <source>Export the answers</source>
         <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as respostas</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
         <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>The answers could not be written to %1: %2.</source>
         <extracomment>The export failed: the file, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar as respostas em %1: %2.</translation>
     </message>
     <message>
         <source>Delete every kept answer of %1? This cannot be undone.</source>
         <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apagar todas as respostas guardadas de %1? Isso não pode ser desfeito.</translation>
     </message>
     <message>
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível apagar de %2 todas as respostas de %1.</translation>
     </message>
 </context>
 <context>
@@ -791,7 +793,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
         <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suas respostas não podem ser guardadas em %1: %2. Avise seu professor ou sua professora. Você pode continuar treinando.</translation>
     </message>
 </context>
 <context>
@@ -799,32 +801,32 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 cannot be read: %2.</source>
         <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1: %2.</translation>
     </message>
     <message>
         <source>%1 is from a newer version of Vivaruv and is left out.</source>
         <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 é de uma versão mais nova do Vivaruv e foi deixado de fora.</translation>
     </message>
     <message>
         <source>%1 is not a file of answers and is left out.</source>
         <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo de respostas e foi deixado de fora.</translation>
     </message>
     <message>
         <source>%1, line %2, is damaged and is left out.</source>
         <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, linha %2: está danificada e foi deixada de fora.</translation>
     </message>
     <message>
         <source>the folder cannot be made</source>
         <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta</translation>
     </message>
     <message>
         <source>the folder is not there</source>
         <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a pasta não existe</translation>
     </message>
 </context>
 <context>
@@ -881,27 +883,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Runs over time</source>
         <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas ao longo do tempo</translation>
     </message>
     <message>
         <source>No runs yet.</source>
         <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há rodadas.</translation>
     </message>
     <message>
         <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
         <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rodadas: %1, de %2 a %3. Acertos por minuto: de %4 a %5; na última rodada, %6, com %7 por cento de acertos.</translation>
     </message>
     <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acertos por minuto</translation>
     </message>
     <message>
         <source>Percent right</source>
         <extracomment>The lower band of the chart of runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% de acertos</translation>
     </message>
 </context>
 <context>
@@ -909,51 +911,51 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 problems</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contas</translation>
     </message>
     <message>
         <source>Learner</source>
         <extracomment>A column of the table of runs: whose run it was.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aluno</translation>
     </message>
     <message>
         <source>Started</source>
         <extracomment>A column of the table of runs: when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Problems</source>
         <extracomment>A column of the table of runs: its problem type.</extracomment>
-        <translation type="unfinished">Contas</translation>
+        <translation>Contas</translation>
     </message>
     <message>
         <source>Time or problems</source>
         <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tempo ou contas</translation>
     </message>
     <message>
         <source>Answered</source>
         <extracomment>A column of the table of runs: how many answers were given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Respondidas</translation>
     </message>
     <message>
         <source>Right</source>
         <extracomment>A column of the table of runs: how many were right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acertos</translation>
     </message>
     <message>
         <source>Right a minute</source>
         <extracomment>A column of the table of runs: right answers a minute.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acertos por minuto</translation>
     </message>
     <message>
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>% de acertos</translation>
     </message>
 </context>
 <context>
@@ -1088,71 +1090,71 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Records</source>
         <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registros</translation>
     </message>
     <message>
         <source>Progress</source>
         <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Keep each learner&apos;s answers, to see their progress</source>
         <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar as respostas de cada aluno, para ver o progresso</translation>
     </message>
     <message>
         <source>Folder:</source>
         <extracomment>The caption of the folder the answers are kept in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pasta:</translation>
     </message>
     <message>
         <source>the user&apos;s own data folder</source>
         <extracomment>What an empty folder means.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de dados do próprio usuário</translation>
     </message>
     <message>
         <source>Choose…</source>
         <extracomment>The button that opens a window to choose the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher…</translation>
     </message>
     <message>
         <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
         <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vazio: a pasta de dados de cada usuário, que só ele pode ler. Uma pasta da turma num servidor de arquivos reúne as respostas de todos os alunos; o README explica como configurá-la para que um aluno não possa ler as respostas dos outros.</translation>
     </message>
     <message>
         <source>Learners, one name a line (empty: the user logged in):</source>
         <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alunos, um nome por linha (vazio: o usuário conectado):</translation>
     </message>
     <message>
         <source>An answer this quick counts as known by heart:</source>
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma resposta conta como sabida de cor se vier em até:</translation>
     </message>
     <message>
         <source> seconds</source>
         <extracomment>The unit after the number of seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
         <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As contas ainda não sabidas de cor aparecem mais vezes, e uma conta errada volta logo</translation>
     </message>
     <message>
         <source>The folder for the answers</source>
         <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta das respostas</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
 </context>
 <context>
