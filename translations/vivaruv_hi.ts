@@ -369,14 +369,38 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
-        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation>%1: %2; %3 बार सही, %4 बार गलत; पिछला उत्तर %5 सेकंड में</translation>
-    </message>
-    <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
         <translation>बिना निशान: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,9 +563,20 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
 <context>
     <name>LearnerProgress</name>
     <message>
-        <source>Your facts of %1:</source>
-        <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation>तुम्हारे %1 के सवाल:</translation>
+        <source>Your addition facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -675,6 +710,16 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
         <translation>%1 के सभी उत्तर %2 से मिटाए नहीं जा सके।</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation type="unfinished">हटाएँ</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -894,11 +939,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <translation>अभी कोई अभ्यास सत्र नहीं।</translation>
     </message>
     <message>
-        <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
-        <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation>%2 से %3 तक %1 अभ्यास सत्र। प्रति मिनट सही उत्तर %4 से %5 तक; पिछले सत्र में %6, और %7 प्रतिशत सही।</translation>
-    </message>
-    <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
         <translation>प्रति मिनट सही उत्तर</translation>
@@ -908,6 +948,23 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <extracomment>The lower band of the chart of runs.</extracomment>
         <translation>प्रतिशत सही</translation>
     </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunsModel</name>
@@ -915,10 +972,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
         <translation>%1 मिनट</translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation>%1 सवाल</translation>
     </message>
     <message>
         <source>Learner</source>
@@ -959,6 +1012,13 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
         <translation>प्रतिशत सही</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1195,12 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
         <translation>इतने समय में दिया गया सही उत्तर “पक्का याद” माना जाए:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <extracomment>The unit after the number of seconds.</extracomment>
-        <translation> सेकंड</translation>
+        <translation type="unfinished">
+            <numerusform> सेकंड</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
@@ -1158,6 +1220,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Folder</source>
         <translation>फ़ोल्डर</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

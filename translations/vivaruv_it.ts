@@ -366,14 +366,38 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
-        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation>%1: %2; giuste: %3, errate: %4; ultima risposta in %5 secondi</translation>
-    </message>
-    <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
         <translation>vuoto: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -537,9 +561,20 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
 <context>
     <name>LearnerProgress</name>
     <message>
-        <source>Your facts of %1:</source>
-        <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation>%1: i tuoi calcoli</translation>
+        <source>Your addition facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -672,6 +707,16 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
         <translation>Non è stato possibile eliminare da %2 tutte le risposte di %1.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation type="unfinished">Elimina</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -890,11 +935,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <translation>Ancora nessuna serie.</translation>
     </message>
     <message>
-        <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
-        <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation>Serie: %1, dal %2 al %3. Risposte giuste al minuto: da %4 a %5; nell’ultima serie %6, con il %7 per cento di risposte giuste.</translation>
-    </message>
-    <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
         <translation>Risposte giuste al minuto</translation>
@@ -904,6 +944,23 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <extracomment>The lower band of the chart of runs.</extracomment>
         <translation>Risposte giuste (%)</translation>
     </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunsModel</name>
@@ -911,10 +968,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
         <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation>%1 calcoli</translation>
     </message>
     <message>
         <source>Learner</source>
@@ -955,6 +1008,13 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
         <translation>Giuste (%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1131,10 +1191,12 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
         <translation>Una risposta conta come saputa a memoria se arriva entro:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <extracomment>The unit after the number of seconds.</extracomment>
-        <translation> s</translation>
+        <translation type="unfinished">
+            <numerusform> s</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
@@ -1154,6 +1216,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Folder</source>
         <translation>Cartella</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

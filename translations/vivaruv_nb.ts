@@ -368,14 +368,38 @@ Standardvalgene til Qt, som -platform og -style, virker også; --help-all viser 
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
-        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation>%1: %2; riktig %3 ganger, feil %4 ganger; siste svar på %5 sekunder</translation>
-    </message>
-    <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
         <translation>tomt: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -541,9 +565,20 @@ Standardvalgene til Qt, som -platform og -style, virker også; --help-all viser 
 <context>
     <name>LearnerProgress</name>
     <message>
-        <source>Your facts of %1:</source>
-        <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation>%1 – slik går det for deg:</translation>
+        <source>Your addition facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -676,6 +711,16 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
         <translation>Noen av svarene fra %1 kunne ikke slettes fra %2.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation type="unfinished">Slett</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -894,11 +939,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <translation>Ingen runder ennå.</translation>
     </message>
     <message>
-        <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
-        <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation>%1 runder fra %2 til %3. Riktige svar per minutt fra %4 til %5; i siste runde %6, med %7 prosent riktig.</translation>
-    </message>
-    <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
         <translation>Riktige svar per minutt</translation>
@@ -908,6 +948,23 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <extracomment>The lower band of the chart of runs.</extracomment>
         <translation>Prosent riktig</translation>
     </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunsModel</name>
@@ -915,10 +972,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
         <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation>%1 oppgaver</translation>
     </message>
     <message>
         <source>Learner</source>
@@ -959,6 +1012,13 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
         <translation>Prosent</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1135,10 +1195,12 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
         <translation>Eleven kan stykket utenat når riktig svar kommer innen:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <extracomment>The unit after the number of seconds.</extracomment>
-        <translation> sekunder</translation>
+        <translation type="unfinished">
+            <numerusform> sekunder</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
@@ -1158,6 +1220,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Folder</source>
         <translation>Mappe</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

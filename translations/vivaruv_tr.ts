@@ -363,14 +363,36 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
-        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation>%1: %2; %3 kez doğru, %4 kez yanlış; son cevap %5 saniyede</translation>
-    </message>
-    <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
         <translation>işaretsiz: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -533,9 +555,20 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
 <context>
     <name>LearnerProgress</name>
     <message>
-        <source>Your facts of %1:</source>
-        <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation>%1 işlemlerin:</translation>
+        <source>Your addition facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -666,6 +699,16 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
         <translation>%1 adlı öğrencinin cevaplarının hepsi %2 klasöründen silinemedi.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation type="unfinished">Sil</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -884,11 +927,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <translation>Henüz tur yok.</translation>
     </message>
     <message>
-        <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
-        <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation>%2 ile %3 arasında %1 tur. Dakikada doğru cevap: en az %4, en çok %5; son turda %6, yüzde %7 doğru.</translation>
-    </message>
-    <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
         <translation>Dakikada doğru cevap</translation>
@@ -898,6 +936,22 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <extracomment>The lower band of the chart of runs.</extracomment>
         <translation>Başarı yüzdesi</translation>
     </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunsModel</name>
@@ -905,10 +959,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
         <translation>%1 dk</translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation>%1 işlem</translation>
     </message>
     <message>
         <source>Learner</source>
@@ -949,6 +999,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
         <translation>Yüzde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,10 +1181,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
         <translation>Bu süre içinde verilen cevap ezbere sayılır:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <extracomment>The unit after the number of seconds.</extracomment>
-        <translation> saniye</translation>
+        <translation type="unfinished">
+            <numerusform> saniye</numerusform>
+        </translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
@@ -1148,6 +1205,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Folder</source>
         <translation>Klasör</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -363,14 +363,36 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
         <translation>%1：%2</translation>
     </message>
     <message>
-        <source>%1: %2; right %3 times, wrong %4 times; last answer in %5 seconds</source>
-        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation>%1：%2；答对%3次，答错%4次；上次用了%5秒</translation>
-    </message>
-    <message>
         <source>no mark: %1</source>
         <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
         <translation>没有标记：%1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -532,9 +554,20 @@ Qt 的标准选项（如 -platform 和 -style）同样可用；--help-all 会列
 <context>
     <name>LearnerProgress</name>
     <message>
-        <source>Your facts of %1:</source>
-        <extracomment>The caption over the learner&apos;s grid of facts at the end of a run: the problem type.</extracomment>
-        <translation>你的%1练习情况：</translation>
+        <source>Your addition facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -665,6 +698,16 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Not all the answers of %1 could be deleted from %2.</source>
         <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
         <translation>未能从 %2 删除%1的全部答题记录。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -883,11 +926,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <translation>还没有练习记录。</translation>
     </message>
     <message>
-        <source>%1 runs from %2 to %3. Right answers a minute from %4 to %5; in the last run %6, with %7 percent right.</source>
-        <extracomment>The chart&apos;s description for a screen reader: how many runs, from when to when, and the last run&apos;s results.</extracomment>
-        <translation>从%2到%3共练习%1次。每分钟答对题数在%4到%5之间；最近一次为%6，正确率百分之%7。</translation>
-    </message>
-    <message>
         <source>Right answers a minute</source>
         <extracomment>The upper band of the chart of runs.</extracomment>
         <translation>每分钟答对题数</translation>
@@ -897,6 +935,22 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <extracomment>The lower band of the chart of runs.</extracomment>
         <translation>正确率</translation>
     </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunsModel</name>
@@ -904,10 +958,6 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>%1 min</source>
         <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
         <translation>%1分钟</translation>
-    </message>
-    <message>
-        <source>%1 problems</source>
-        <translation>%1道题</translation>
     </message>
     <message>
         <source>Learner</source>
@@ -948,6 +998,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Percent</source>
         <extracomment>A column of the table of runs: percent right.</extracomment>
         <translation>正确率</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,10 +1180,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
         <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
         <translation>在这个时间内答对，就算“已熟记”：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source> seconds</source>
-        <extracomment>The unit after the number of seconds.</extracomment>
-        <translation> 秒</translation>
+        <translation type="unfinished">
+            <numerusform> 秒</numerusform>
+        </translation>
     </message>
     <message>
         <source>Facts not yet known come more often, and a missed fact soon again</source>
@@ -1147,6 +1204,11 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Folder</source>
         <translation>文件夹</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
