@@ -373,31 +373,31 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>right once</source>
         <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>einmal richtig</translation>
     </message>
     <message numerus="yes">
         <source>right %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n-mal richtig</numerusform>
+            <numerusform>%n-mal richtig</numerusform>
         </translation>
     </message>
     <message>
         <source>wrong once</source>
         <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>einmal falsch</translation>
     </message>
     <message numerus="yes">
         <source>wrong %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n-mal falsch</numerusform>
+            <numerusform>%n-mal falsch</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2; %3, %4; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3, %4; letzte Antwort in %5 Sekunden</translation>
     </message>
 </context>
 <context>
@@ -561,19 +561,19 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <name>LearnerProgress</name>
     <message>
         <source>Your addition facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Plusaufgaben:</translation>
     </message>
     <message>
         <source>Your subtraction facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Minusaufgaben:</translation>
     </message>
     <message>
         <source>Your multiplication facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Malaufgaben:</translation>
     </message>
     <message>
         <source>Your division facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Geteiltaufgaben:</translation>
     </message>
 </context>
 <context>
@@ -710,12 +710,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Delete</source>
         <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Keep them</source>
         <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
 </context>
 <context>
@@ -946,19 +946,19 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Runde, am %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Runde vom %1 bis zum %2.</numerusform>
+            <numerusform>%n Runden vom %1 bis zum %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
         <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten pro Minute von %1 bis %2; in der letzten Runde %3, bei %4 Prozent richtig.</translation>
     </message>
 </context>
 <context>
@@ -1010,9 +1010,9 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
         </translation>
     </message>
 </context>
@@ -1192,9 +1192,9 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform> Sekunde</numerusform>
             <numerusform> Sekunden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1219,7 +1219,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source> second</source>
         <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Sekunde</translation>
     </message>
 </context>
 <context>

@@ -370,29 +370,29 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <message>
         <source>right once</source>
         <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>benar sekali</translation>
     </message>
     <message numerus="yes">
         <source>right %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>benar %n kali</numerusform>
         </translation>
     </message>
     <message>
         <source>wrong once</source>
         <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>salah sekali</translation>
     </message>
     <message numerus="yes">
         <source>wrong %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>salah %n kali</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2; %3, %4; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3, %4; jawaban terakhir dalam %5 detik</translation>
     </message>
 </context>
 <context>
@@ -555,19 +555,19 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
     <name>LearnerProgress</name>
     <message>
         <source>Your addition facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soal penjumlahanmu:</translation>
     </message>
     <message>
         <source>Your subtraction facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soal penguranganmu:</translation>
     </message>
     <message>
         <source>Your multiplication facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soal perkalianmu:</translation>
     </message>
     <message>
         <source>Your division facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Soal pembagianmu:</translation>
     </message>
 </context>
 <context>
@@ -702,12 +702,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Delete</source>
         <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
-        <translation type="unfinished">Hapus</translation>
+        <translation>Hapus</translation>
     </message>
     <message>
         <source>Keep them</source>
         <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tetap simpan</translation>
     </message>
 </context>
 <context>
@@ -938,18 +938,18 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satu sesi latihan, pada %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sesi latihan dari %1 sampai %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
         <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jawaban benar per menit dari %1 sampai %2; pada sesi terakhir %3, dengan %4 persen benar.</translation>
     </message>
 </context>
 <context>
@@ -1001,8 +1001,8 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soal</numerusform>
         </translation>
     </message>
 </context>
@@ -1182,7 +1182,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform> detik</numerusform>
         </translation>
     </message>
@@ -1208,7 +1208,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source> second</source>
         <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> detik</translation>
     </message>
 </context>
 <context>

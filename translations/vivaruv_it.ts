@@ -373,31 +373,31 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>right once</source>
         <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>giusto una volta</translation>
     </message>
     <message numerus="yes">
         <source>right %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>giusto %n volta</numerusform>
+            <numerusform>giusto %n volte</numerusform>
         </translation>
     </message>
     <message>
         <source>wrong once</source>
         <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sbagliato una volta</translation>
     </message>
     <message numerus="yes">
         <source>wrong %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sbagliato %n volta</numerusform>
+            <numerusform>sbagliato %n volte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2; %3, %4; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3, %4; ultima risposta in %5 secondi</translation>
     </message>
 </context>
 <context>
@@ -562,19 +562,19 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <name>LearnerProgress</name>
     <message>
         <source>Your addition facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue addizioni:</translation>
     </message>
     <message>
         <source>Your subtraction facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue sottrazioni:</translation>
     </message>
     <message>
         <source>Your multiplication facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue moltiplicazioni:</translation>
     </message>
     <message>
         <source>Your division facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue divisioni:</translation>
     </message>
 </context>
 <context>
@@ -711,12 +711,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Delete</source>
         <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
-        <translation type="unfinished">Elimina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Keep them</source>
         <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conservale</translation>
     </message>
 </context>
 <context>
@@ -947,19 +947,19 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una serie, in data %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n serie: la prima in data %1, l’ultima in data %2.</numerusform>
+            <numerusform>%n serie: la prima in data %1, l’ultima in data %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
         <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposte giuste al minuto: da %1 a %2; nell’ultima serie %3, con %4% di risposte giuste.</translation>
     </message>
 </context>
 <context>
@@ -1011,9 +1011,9 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n calcolo</numerusform>
+            <numerusform>%n calcoli</numerusform>
         </translation>
     </message>
 </context>
@@ -1193,9 +1193,9 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
-            <numerusform> s</numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> secondo</numerusform>
+            <numerusform> secondi</numerusform>
         </translation>
     </message>
     <message>
@@ -1220,7 +1220,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source> second</source>
         <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> secondo</translation>
     </message>
 </context>
 <context>

@@ -371,31 +371,31 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>right once</source>
         <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>één keer goed</translation>
     </message>
     <message numerus="yes">
         <source>right %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n keer goed</numerusform>
+            <numerusform>%n keer goed</numerusform>
         </translation>
     </message>
     <message>
         <source>wrong once</source>
         <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>één keer fout</translation>
     </message>
     <message numerus="yes">
         <source>wrong %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n keer fout</numerusform>
+            <numerusform>%n keer fout</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2; %3, %4; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3, %4; laatste antwoord in %5 seconden</translation>
     </message>
 </context>
 <context>
@@ -560,19 +560,19 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <name>LearnerProgress</name>
     <message>
         <source>Your addition facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw plussommen:</translation>
     </message>
     <message>
         <source>Your subtraction facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw minsommen:</translation>
     </message>
     <message>
         <source>Your multiplication facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw keersommen:</translation>
     </message>
     <message>
         <source>Your division facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouw deelsommen:</translation>
     </message>
 </context>
 <context>
@@ -709,12 +709,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Delete</source>
         <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
-        <translation type="unfinished">Verwijderen</translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Keep them</source>
         <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewaren</translation>
     </message>
 </context>
 <context>
@@ -945,19 +945,19 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eén ronde, op %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ronde van %1 tot %2.</numerusform>
+            <numerusform>%n rondes van %1 tot %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
         <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Goede antwoorden per minuut van %1 tot %2; in de laatste ronde %3, met %4 procent goed.</translation>
     </message>
 </context>
 <context>
@@ -1009,9 +1009,9 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n som</numerusform>
+            <numerusform>%n sommen</numerusform>
         </translation>
     </message>
 </context>
@@ -1191,9 +1191,9 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform> seconde</numerusform>
             <numerusform> seconden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message>
@@ -1218,7 +1218,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source> second</source>
         <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> seconde</translation>
     </message>
 </context>
 <context>

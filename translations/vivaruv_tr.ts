@@ -370,29 +370,29 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <message>
         <source>right once</source>
         <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bir kez doğru</translation>
     </message>
     <message numerus="yes">
         <source>right %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kez doğru</numerusform>
         </translation>
     </message>
     <message>
         <source>wrong once</source>
         <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bir kez yanlış</translation>
     </message>
     <message numerus="yes">
         <source>wrong %n times</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kez yanlış</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2; %3, %4; last answer in %5 seconds</source>
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; %3, %4; son cevap %5 saniyede</translation>
     </message>
 </context>
 <context>
@@ -556,19 +556,19 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     <name>LearnerProgress</name>
     <message>
         <source>Your addition facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplama işlemlerin:</translation>
     </message>
     <message>
         <source>Your subtraction facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarma işlemlerin:</translation>
     </message>
     <message>
         <source>Your multiplication facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Çarpma işlemlerin:</translation>
     </message>
     <message>
         <source>Your division facts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölme işlemlerin:</translation>
     </message>
 </context>
 <context>
@@ -703,12 +703,12 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Delete</source>
         <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
-        <translation type="unfinished">Sil</translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Keep them</source>
         <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sakla</translation>
     </message>
 </context>
 <context>
@@ -939,18 +939,18 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tarihinde bir tur.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ile %2 arasında %n tur.</numerusform>
         </translation>
     </message>
     <message>
         <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
         <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dakikada doğru cevap %1 ile %2 arasında; son turda %3, başarı yüzdesi %4.</translation>
     </message>
 </context>
 <context>
@@ -1002,8 +1002,8 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     </message>
     <message numerus="yes">
         <source>%n problems</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n işlem</numerusform>
         </translation>
     </message>
 </context>
@@ -1183,7 +1183,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message numerus="yes">
         <source> seconds</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform> saniye</numerusform>
         </translation>
     </message>
@@ -1209,7 +1209,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source> second</source>
         <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> saniye</translation>
     </message>
 </context>
 <context>
