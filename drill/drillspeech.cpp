@@ -61,7 +61,6 @@ DrillSpeech::DrillSpeech(QWidget *window, const Controls &controls)
         caption->setBuddy(control);
     for (QWidget *part : m_controls.unread)
         leaveToScreenReadersUnread(part);
-    installSpokenLists();
     for (QComboBox *list : {m_controls.problems, m_controls.timeLimits}) {
         speakOpenedListItems(list);
         // The closed list's arrow keys and letters choose without moving the focus, and the list's own

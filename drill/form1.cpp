@@ -12,6 +12,7 @@
 #include "common/programicon.h"
 #include "common/translations.h"
 #include "drillspeech.h"
+#include "spokenlist.h"
 #include "practice/practice.h"
 #include "common/randomsource.h"
 
@@ -97,7 +98,9 @@ Form1::Form1(RandomSource *random, const TeacherSettings &settings, const QStrin
     using namespace ControlSetting;
     using Kind = ControlKind;
 
+    // Before the first control is made: Qt keeps the interface it first makes for a widget.
     installAccessibleWindows();
+    installSpokenLists();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vivaruv"));
     setWindowIcon(programIcon());
