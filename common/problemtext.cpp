@@ -51,12 +51,18 @@ QString operatorSign(ProblemType type)
 
 namespace {
 
-// In a right-to-left window the numbers and signs would run from the right; a language whose schools
-// write arithmetic from left to right keeps it so.
+// A language whose schools write arithmetic from left to right keeps it so in a right-to-left window.
+// Otherwise, in such a window, the problem runs from the right; it has no letter to say so, and a
+// label would take text of numbers and signs alone for left-to-right text, with "=" away from the
+// answer box: a right-to-left mark in front says it.
 QString asTheSchoolWritesIt(QString text)
 {
-    if (QGuiApplication::isRightToLeft() && schoolSigns(textLanguage()).leftToRightProblems)
-        text = QChar(u'\u202a') + text + QChar(u'\u202c');
+    if (QGuiApplication::isRightToLeft()) {
+        if (schoolSigns(textLanguage()).leftToRightProblems)
+            text = QChar(u'\u202a') + text + QChar(u'\u202c');
+        else
+            text.prepend(QChar(u'\u200f'));
+    }
     return withLanguagesDigits(text);
 }
 

@@ -675,7 +675,7 @@ void TestPractice::problemsReadAsTheSchoolWritesThem_data()
                             << "\u202a7 \u00d7 8 = 56\u202c" << true;
     // Arabic schools write it from the right, in their own digits.
     QTest::newRow("Arabic") << "ar"
-                            << "\u0667 \u00d7 \u0668 = \u0665\u0666" << false;
+                            << "\u200f\u0667 \u00d7 \u0668 = \u0665\u0666" << false;
 }
 
 // The fact shown after a wrong answer and in the review reads as the language's schools write it, and
@@ -693,9 +693,12 @@ void TestPractice::problemsReadAsTheSchoolWritesThem()
         ReviewWindow review(ProblemType::Multiplication, {{7, 8}}, &random);
         review.show();
         QTest::mouseClick(review.findChild<QPushButton *>(QStringLiteral("cmdPractise")), Qt::LeftButton);
-        const QRect problem = review.findChild<QLabel *>(QStringLiteral("lblProblem"))->geometry();
+        const QLabel *label = review.findChild<QLabel *>(QStringLiteral("lblProblem"));
         const QRect answer = review.findChild<QLineEdit *>(QStringLiteral("txtAnswer"))->geometry();
-        QCOMPARE(answer.left() > problem.right(), answerAfterTheProblem);
+        QCOMPARE(answer.left() > label->geometry().right(), answerAfterTheProblem);
+        // A label lays out its text in the direction of its first letter, or from the left: "=" ends
+        // the problem on the answer box's side.
+        QCOMPARE(label->text().isRightToLeft(), !answerAfterTheProblem);
     }
     QCoreApplication::processEvents();
 }
