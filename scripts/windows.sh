@@ -233,6 +233,22 @@ nsis_name() {
         fi
     done
 } >"$build/nsis/languages.nsh"
+# The settings window's Start menu entry, named as the desktop file's action names it.
+settings_entry_name() {
+    awk -v key="Name${1:+[$1]}" -F= '/^\[/ { action = ($0 == "[Desktop Action settings]") }
+        action && $1 == key { print substr($0, length($1) + 2) }' "$root/desktop/org.vivaruv.Vivaruv.desktop"
+}
+{
+    printf 'LangString SettingsEntry ${LANG_ENGLISH} "%s"\n' "$(settings_entry_name "")"
+    for language in $languages; do
+        name=$(nsis_name "$language")
+        if [ -n "$name" ] && [ -e "/usr/share/nsis/Contrib/Language files/$name.nsh" ]; then
+            entry=$(settings_entry_name "$language")
+            [ -n "$entry" ] || { echo "the desktop file names no settings action in $language" >&2; exit 1; }
+            printf 'LangString SettingsEntry ${LANG_%s} "%s"\n' "${name^^}" "$entry"
+        fi
+    done
+} >"$build/nsis/settings-entry.nsh"
 makensis -V2 -DVERSION="$version" -DFILES="$build/nsis" \
     -DICON="$program/packaging/windows/vivaruv.ico" -DLICENCE="$root/LICENSES/GPL-3.0-or-later.txt" \
     -DOUTFILE="$setup" "$root/packaging/windows/vivaruv.nsi"

@@ -193,6 +193,11 @@ class Installer(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertEqual(files_under(INSTALLED), sorted(files_under(STAGE) + ["uninstall.exe"]))
         self.assertTrue(os.path.isfile(os.path.join(START_MENU, "Vivaruv.lnk")), "no Start menu entry for all users")
+        # The settings window's entry, in the installer's language, which Wine's English locale chooses.
+        settings_entry = os.path.join(START_MENU, "Vivaruv - Settings for teachers and parents.lnk")
+        self.assertTrue(os.path.isfile(settings_entry), f"no settings entry: {os.listdir(START_MENU)}")
+        with open(settings_entry, "rb") as link:
+            self.assertIn("--settings".encode("utf-16-le"), link.read(), "the settings entry does not open the settings")
         entry = wine("reg", "query", UNINSTALL_KEY, "/v", "UninstallString", timeout=60).stdout
         self.assertIn(r"C:\Program Files\Vivaruv\uninstall.exe", entry)
 
@@ -280,7 +285,8 @@ class Installer(unittest.TestCase):
         result = wine(os.path.join(INSTALLED, "uninstall.exe"), "/S")
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertFalse(os.path.exists(INSTALLED), f"left behind: {files_under(INSTALLED)}")
-        self.assertFalse(os.path.exists(os.path.join(START_MENU, "Vivaruv.lnk")), "the Start menu entry stayed")
+        self.assertEqual([name for name in os.listdir(START_MENU) if name.startswith("Vivaruv")], [],
+                         "a Start menu entry stayed")
         self.assertNotEqual(wine("reg", "query", UNINSTALL_KEY, timeout=60).returncode, 0,
                             "the program is still listed as installed")
 
