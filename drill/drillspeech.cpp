@@ -24,9 +24,7 @@ namespace {
 // Whole minutes left, and these seconds of the last minute, are said during a run.
 constexpr int SpokenSeconds[] = {30, 10};
 
-// Milliseconds that a screen reader takes to say a window that becomes active, and the longest wait
-// for a window to become active again after its message.
-constexpr int WindowSaid = 300;
+// The longest wait for a window to become active again after its message.
 constexpr int WindowActivationWait = 1000;
 
 int number(const QLabel *label)
@@ -291,7 +289,7 @@ bool DrillSpeech::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == m_window && event->type() == QEvent::WindowActivate && !m_waitingNews.isEmpty()) {
         // Once the screen reader has said the window.
-        QTimer::singleShot(WindowSaid, this,
+        QTimer::singleShot(Announcer::WindowSaid, this,
             [this, news = std::exchange(m_waitingNews, QString())] { m_announcer->announce(news); });
     }
     return QObject::eventFilter(watched, event);

@@ -127,6 +127,16 @@ ReviewWindow::ReviewWindow(ProblemType type, const QList<Fact> &missed, RandomSo
         cmdClose->setFocus();
     }
 
+    // The focus is on the button; the misses are heard with the window.
+    if (!missed.isEmpty()) {
+        QStringList heard{lblMissed->text()};
+        for (int row = 0; row < lstMissed->count(); ++row)
+            //: One missed problem with its right answer, as a screen reader says it in the list of misses
+            //: that it reads when the review window opens: "7 times 8 is 56."
+            heard << tr("%1.").arg(lstMissed->item(row)->data(Qt::AccessibleTextRole).toString());
+        m_announcer->announceAfterTheWindow(heard.join(u' '));
+    }
+
     connect(cmdPractise, &QPushButton::clicked, this, &ReviewWindow::cmdPractise_Click);
     connect(cmdCheck, &QPushButton::clicked, this, &ReviewWindow::cmdCheck_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

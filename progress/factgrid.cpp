@@ -260,12 +260,15 @@ QSize FactGridView::minimumSizeHint() const
     return sizeHint();
 }
 
-QString factGridLegend()
+QString factGridLegend(bool wholeClass)
 {
     QStringList parts;
     for (const Knowledge knowledge : {Knowledge::KnownByHeart, Knowledge::Slow, Knowledge::Missed})
         parts << FactGridModel::mark(knowledge) + u' ' + FactGridModel::describe(knowledge);
     //: The last part of the grid's legend: a fact with no mark.
     parts << FactGridModel::tr("no mark: %1").arg(FactGridModel::describe(Knowledge::NotSeen));
+    if (wholeClass)
+        //: The last part of the class's grid's legend: what the number after each mark counts.
+        parts << FactGridModel::tr("the number: learners who know it by heart");
     return parts.join(u'\n');
 }

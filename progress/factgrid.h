@@ -61,5 +61,5 @@ public:
     QSize minimumSizeHint() const override;
 };
 
-// The legend under the grid: each mark with its meaning.
-QString factGridLegend();
+// The legend under the grid: each mark with its meaning, and in the class's grid what its numbers count.
+QString factGridLegend(bool wholeClass = false);

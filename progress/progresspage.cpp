@@ -55,7 +55,7 @@ ProgressPage::ProgressPage(QWidget *parent)
 
     grdFacts = new FactGridView(this);
     grdFacts->setModel(m_grid);
-    auto *legend = new QLabel(factGridLegend(), this);
+    lblLegend = new QLabel(this);
     chrRuns = new RunChart(this);
     tblRuns = new QTableView(this);
     tblRuns->setObjectName(QStringLiteral("tblRuns"));
@@ -85,7 +85,7 @@ ProgressPage::ProgressPage(QWidget *parent)
     // the class's learners; under them one learner's runs.
     auto *gridColumn = new QVBoxLayout;
     gridColumn->addWidget(grdFacts);
-    gridColumn->addWidget(legend);
+    gridColumn->addWidget(lblLegend);
     gridColumn->addStretch();
     auto *layout = new QGridLayout(this);
     layout->addWidget(learnerCaption, 0, 0);
@@ -171,6 +171,8 @@ void ProgressPage::showChosen()
     tblClass->setVisible(learner.isEmpty());
     tblRuns->setVisible(!learner.isEmpty());
     chrRuns->setVisible(!learner.isEmpty());
+    lblLegend->setText(factGridLegend(learner.isEmpty()));
+    grdFacts->setAccessibleDescription(lblLegend->text());
     if (!learner.isEmpty()) {
         const QList<AnswerRecord> records = chosenRecords();
         m_grid->showLearner(type, FactStats(records, m_fastSeconds));

@@ -57,6 +57,7 @@ private:
     QStandardItemModel *m_class = nullptr;
     QTableView *tblClass = nullptr;
     QLabel *lblSkipped = nullptr;
+    QLabel *lblLegend = nullptr;
     QPushButton *cmdExport = nullptr;
     QPushButton *cmdDelete = nullptr;
 };

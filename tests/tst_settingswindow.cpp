@@ -2,19 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings window for teachers and parents, used with the keyboard alone: what it shows, what it
-// writes, and the values it refuses before writing them.
+// writes, and the values it refuses before writing them; and its progress page, of the class and of
+// each learner, from a folder of kept answers.
 #include "drilltestkit.h"
+#include "progress/answerrecord.h"
+#include "progress/progresspage.h"
+#include "progress/records.h"
 #include "teacher/settingswindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,6 +39,7 @@ private Q_SLOTS:
     void refusesABadValue();
     void cancelWritesNothing();
     void everyControlIsNamedForScreenReaders();
+    void progressOfTheClassAndOfEachLearner();
 
 private:
     // Presses Tab until the control has the focus; false when the cycle comes round without it.
@@ -236,6 +244,103 @@ void TestSettingsWindow::everyControlIsNamedForScreenReaders()
             find<QLineEdit>(m_window.get(), QStringLiteral("txtFirst") + typeName(ProblemType::Division)))
             ->text(QAccessible::Name),
         QStringLiteral("Division: Answers"));
+}
+
+namespace {
+
+// Kept answers of multiplication by the seven, one run a learner: [fact's second number, right, tenths
+// of a second].
+void keepAnswers(const QString &folder, const QString &learner, const QList<std::tuple<int, bool, int>> &answers)
+{
+    QByteArray contents = QByteArray(Records::FileHeader) + '\n';
+    for (const auto &[second, right, tenths] : answers) {
+        AnswerRecord record;
+        record.learner = learner;
+        record.runStarted = QDateTime(QDate(2026, 12, 13), QTime(9, 41), Qt::OffsetFromUTC, 3600);
+        record.type = ProblemType::Multiplication;
+        record.minutes = 2;
+        record.number1 = 7;
+        record.number2 = second;
+        record.expected = 7 * second;
+        record.answer = QString::number(right ? record.expected : record.expected + 1);
+        record.correct = right;
+        record.tenths = tenths;
+        contents += answerLine(record) + '\n';
+    }
+    QFile file(QDir(folder).filePath(Records::fileName(learner, QStringLiteral("pc-1"))));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+}
+
+// The texts of the grid's row of the seven, as a screen reader reads its cells.
+QStringList rowOfTheSeven(const ProgressPage &page)
+{
+    const auto *grid = page.findChild<QTableView *>(QStringLiteral("factGrid"));
+    const QAbstractItemModel *model = grid->model();
+    QStringList cells;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->headerData(row, Qt::Vertical).toString() != u"7")
+            continue;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data(Qt::DisplayRole).toString() + u' '
+                    + model->index(row, column).data(Qt::AccessibleTextRole).toString();
+    }
+    return cells;
+}
+
+} // namespace
+
+// The class's grid counts each fact's learners, and its legend says what the numbers count; a learner
+// chosen with the keyboard has a grid, a chart and a table of their own; and the folder read again, as
+// on the next start, shows the same.
+void TestSettingsWindow::progressOfTheClassAndOfEachLearner()
+{
+    const QString folder = m_folder->filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(folder));
+    keepAnswers(folder, QStringLiteral("Ada"), {{8, true, 15}, {8, true, 12}, {8, true, 14}, {9, false, 30}});
+    keepAnswers(folder, QStringLiteral("Ben"), {{8, true, 60}, {9, true, 50}});
+    ProgressPage page;
+    page.load(folder, 3);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+    const QStringList classRow = rowOfTheSeven(page);
+    QCOMPARE(classRow.size(), 10);
+    QVERIFY2(classRow[7].contains(u"7 × 8: known by heart by 1, missed last time by 0, of 2 who practised it"),
+        qPrintable(classRow[7]));
+    QVERIFY2(classRow[7].startsWith(u"★1 ") || classRow[7].startsWith(u"✓1 "), qPrintable(classRow[7]));
+    QVERIFY2(classRow[8].contains(u"missed last time by 1, of 2"), qPrintable(classRow[8]));
+    const auto legendText = [&page] {
+        for (const QLabel *label : page.findChildren<QLabel *>())
+            if (label->text().startsWith(u"★"))
+                return label->text();
+        return QString();
+    };
+    QVERIFY2(legendText().endsWith(u"the number: learners who know it by heart"), qPrintable(legendText()));
+    const auto *table = page.findChild<QTableView *>(QStringLiteral("tblClass"));
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->model()->rowCount(), 2);
+    QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Ada"));
+    // Ada: 4 answers, 3 right, 75 percent, 1 fact known by heart.
+    QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("4"));
+    QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("75"));
+    QCOMPARE(table->model()->index(0, 5).data().toString(), QStringLiteral("1"));
+
+    auto *learners = page.findChild<QComboBox *>(QStringLiteral("cboLearner"));
+    learners->setFocus();
+    QTest::keyClick(learners, Qt::Key_Down);
+    QCOMPARE(learners->currentText(), QStringLiteral("Ada"));
+    const QStringList adaRow = rowOfTheSeven(page);
+    QVERIFY2(adaRow[7].startsWith(u"★ 7 × 8: known by heart"), qPrintable(adaRow[7]));
+    QVERIFY2(adaRow[8].startsWith(u"✗ 7 × 9: missed last time"), qPrintable(adaRow[8]));
+    QVERIFY2(adaRow[0].startsWith(u" 7 × 1: not practised yet"), qPrintable(adaRow[0]));
+    QVERIFY(!legendText().contains(u"the number"));
+    QVERIFY(!table->isVisible());
+    QVERIFY(page.findChild<QTableView *>(QStringLiteral("tblRuns"))->isVisible());
+    QCOMPARE(page.findChild<QTableView *>(QStringLiteral("tblRuns"))->model()->rowCount(), 1);
+
+    ProgressPage again;
+    again.load(folder, 3);
+    QCOMPARE(rowOfTheSeven(again), classRow);
 }
 
 QTEST_MAIN(TestSettingsWindow)

@@ -156,7 +156,9 @@ def focused_within(accessible):
         state = states(child)
         if not state.contains(pyatspi.STATE_SHOWING):
             continue
-        if state.contains(pyatspi.STATE_FOCUSED):
+        # Qt marks the current page tab focused also while the focus is on the page.
+        if state.contains(pyatspi.STATE_FOCUSED) and (
+                child.getRole() != pyatspi.ROLE_PAGE_TAB or is_focused(accessible)):
             focused = child
         focused = focused_within(child) or focused
     return focused
@@ -396,11 +398,12 @@ def correct_answer(problem):
     return {"plus": a + b, "minus": a - b, "times": a * b, "divided by": a // b}[operation]
 
 
-def message(program, timeout=5.0):
-    """The open message box as (caption, text), waiting for it to open."""
+def message(program, timeout=5.0, roles=MESSAGE_ROLES):
+    """The open message box as (caption, text), waiting for it to open. Over a dialog, such as the
+    settings window, a message is an alert."""
     def find():
         for window in program.windows():
-            if window.getRole() in MESSAGE_ROLES and states(window).contains(pyatspi.STATE_SHOWING):
+            if window.getRole() in roles and states(window).contains(pyatspi.STATE_SHOWING):
                 texts = [a.name for a in descendants(window) if a.getRole() == pyatspi.ROLE_LABEL and a.name]
                 return window.name, " ".join(texts)
         return None

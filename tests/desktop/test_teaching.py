@@ -25,8 +25,8 @@ DARK = ("[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncu
         "style=Fusion\n")
 
 
-class Teaching(DesktopTestCase):
-    """Each test with a home, settings and data folder of its own."""
+class TeachersHome:
+    """A home, settings and data folder of the test's own."""
 
     def setUp(self):
         super().setUp()
@@ -63,6 +63,9 @@ class Teaching(DesktopTestCase):
             settle(0.15)
         raise AssertionError(f"Tab never reached {name!r}; the focus is on {self.program.focused()}")
 
+
+class Teaching(TeachersHome, DesktopTestCase):
+
     def test_settings_window_with_the_keyboard_alone(self):
         self.start_program("--settings", env=self.env())
         self.program.window("Vivaruv: settings for teachers and parents")
@@ -82,7 +85,7 @@ class Teaching(DesktopTestCase):
         key("ctrl+a")
         type_text("1-13")
         key("Return")
-        caption, text = message(self.program)
+        caption, text = message(self.program, roles=(pyatspi.ROLE_ALERT,))
         self.assertIn("13 is not a number from 0 to 12", text)
         screenshot("teaching-settings-refused")
         key("Return")
@@ -99,8 +102,8 @@ class Teaching(DesktopTestCase):
         self.assertIn("ShowRightAnswer=true", written)
 
     def test_learner_picks_their_name_and_their_answers_are_kept(self):
-        self.settings("[Facts]\nMultiplication=7 8\n[Run]\nProblems=2\nShowRightAnswer=true\nReviewMisses=true\n"
-                      "[Records]\nKeep=true\nLearners=Ada,Ben,Chloé\n")
+        self.settings("[Facts]\nMultiplication=7 8\nBothOrders=false\n[Run]\nProblems=2\nShowRightAnswer=true\n"
+                      "ReviewMisses=true\n[Records]\nKeep=true\nLearners=Ada,Ben,Chloé\n")
         self.start_program(env=self.env())
         learners = self.program.window("Vivaruv")
         names = [item.name for item in descendants(learners) if item.getRole() == pyatspi.ROLE_LIST_ITEM]
@@ -131,7 +134,8 @@ class Teaching(DesktopTestCase):
                                        None), 5, "the window that ends the run")
         screenshot("teaching-review")
         missed = [item.name for item in descendants(review) if item.getRole() == pyatspi.ROLE_LIST_ITEM]
-        self.assertEqual(missed, ["7 × 8 = 56"])
+        # Each item is named as a screen reader says it.
+        self.assertEqual(missed, ["7 times 8 is 56"])
         grid = next(table for table in descendants(review) if table.getRole() == pyatspi.ROLE_TABLE)
         cells = [cell.name for cell in descendants(grid) if cell.getRole() == pyatspi.ROLE_TABLE_CELL]
         self.assertTrue(any(name.startswith("7 × 8: right, not yet quick; right once, wrong once") for name in cells),
@@ -175,11 +179,11 @@ class Teaching(DesktopTestCase):
         env = self.env(LANG=language)
         if theme == "dark":
             qt6ct = os.path.join(self.home, "qt6ct")
-            os.makedirs(os.path.join(qt6ct, "qt6ct"))
+            os.makedirs(os.path.join(qt6ct, "qt6ct"), exist_ok=True)
             with open(os.path.join(qt6ct, "qt6ct", "qt6ct.conf"), "w") as file:
                 file.write(DARK)
             env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=qt6ct)
-            shutil.copytree(os.path.join(self.config, "vivaruv"), os.path.join(qt6ct, "vivaruv"))
+            shutil.copytree(os.path.join(self.config, "vivaruv"), os.path.join(qt6ct, "vivaruv"), dirs_exist_ok=True)
         self.start_program("--settings", env=env)
         settle(2)
         key("ctrl+Tab", "ctrl+Tab")
@@ -203,14 +207,14 @@ class Teaching(DesktopTestCase):
 ORCA_WORDS = {
     "en": dict(env={"LANG": "C.UTF-8"}, wrong=r"Wrong\. 7 times 8 is 56\.", review=r"Practise these again",
                missed=r"7 times 8 is 56", practise="Practise them", problem=r"7 times 8",
-               not_quite=r"Not quite: 7 times 8 is 56", cell=r"7 × 8: missed last time"),
+               not_quite=r"Not quite: 7 times 8 is 56", cell=r"7 × 8: right, not yet quick"),
     "de": dict(env={"LANG": "de_DE.UTF-8"}, wrong=r"Falsch\. 7 mal 8 ist 56\.", review=r".",
                missed=r"7 mal 8 ist 56", practise=None, problem=r"7 mal 8",
                not_quite=r"7 mal 8 ist 56", cell=r"7 · 8"),
 }
 
 
-class OrcaHearsTheTeaching(Teaching):
+class OrcaHearsTheTeaching(TeachersHome, DesktopTestCase):
 
     def setUp(self):
         super().setUp()
@@ -219,8 +223,8 @@ class OrcaHearsTheTeaching(Teaching):
 
     def session(self, language):
         words = ORCA_WORDS[language]
-        self.settings("[Facts]\nMultiplication=7 8\n[Run]\nProblems=1\nShowRightAnswer=true\nReviewMisses=true\n"
-                      "[Records]\nKeep=true\n")
+        self.settings("[Facts]\nMultiplication=7 8\nBothOrders=false\n[Run]\nProblems=2\nShowRightAnswer=true\n"
+                      "ReviewMisses=true\n[Records]\nKeep=true\n")
         self.start_program(env=self.env(**words["env"]))
         settle(1)
         key("Return")
@@ -235,6 +239,11 @@ class OrcaHearsTheTeaching(Teaching):
         type_text("54")
         key("Return")
         self.orca.wait_for(words["wrong"])
+        key("Return")  # takes the right answer away
+        type_text("56")
+        key("Return")
+        settle(1)
+        self.orca.mark()
         key("Return")  # the finish message
         said = self.orca.wait_for(words["missed"], 10)
         screenshot(f"teaching-orca-review-{language}")
