@@ -1178,7 +1178,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation>عرض مسائل الجمع والضرب بالترتيبين (3 × 7 و7 × 3)</translation>
+        <translation>عرض مسائل الجمع والضرب بالترتيبين (٣ × ٧ و٧ × ٣)</translation>
     </message>
     <message>
         <source>Runs</source>
@@ -1188,7 +1188,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Up to 100 problems against the clock, in the time the learner chooses</source>
         <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
-        <translation>حتى 100 مسألة في وقت محدد يختاره المتعلّم</translation>
+        <translation>حتى ١٠٠ مسألة في وقت محدد يختاره المتعلّم</translation>
     </message>
     <message>
         <source>A number of problems without a clock:</source>

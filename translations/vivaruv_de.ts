@@ -234,7 +234,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -810,7 +810,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>Einf&amp;ügen</translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Delete</source>

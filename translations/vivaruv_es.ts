@@ -234,7 +234,7 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -310,7 +310,7 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
         <translation>
-            <numerusform>Has hecho %n cuenta.</numerusform>
+            <numerusform>Has hecho una cuenta.</numerusform>
             <numerusform>Has hecho las %n cuentas.</numerusform>
         </translation>
     </message>

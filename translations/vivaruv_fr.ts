@@ -234,7 +234,7 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -1083,7 +1083,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
         <extracomment>How the facts are chosen, above the four problem types.</extracomment>
-        <translation>Choisissez les nombres des calculs pour un type de calcul. Un type que vous ne choisissez pas garde ses calculs avec les nombres de 1 à 10. Écrivez des nombres de 0 à 12 et des intervalles, par exemple 7, ou 2,5,10, ou 1-10.</translation>
+        <translation>Choisissez les nombres des calculs pour un type de calcul. Un type que vous ne choisissez pas garde ses calculs avec les nombres de 1 à&#xa0;10. Écrivez des nombres de 0 à 12 et des intervalles, par exemple 7, ou 2,5,10, ou 1-10.</translation>
     </message>
     <message>
         <source>%1: %2</source>

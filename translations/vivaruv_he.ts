@@ -177,7 +177,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>Answer</source>
         <extracomment>The name of the box the learner types each answer into, as a screen reader says it.</extracomment>
         <translatorcomment>Pointed for eSpeak NG, which reads bare Hebrew words letter by letter (“תשובה” as “tšvvʔ”): the dots and the dagesh stand before the vowel, the order eSpeak NG reads (after the vowel it spells the marks out), and the dagesh only on ב כ פ ת, the letters it changes.</translatorcomment>
-        <translation>תְּשׁוּבָה</translation>
+        <translation>תְשוּבָה</translation>
     </message>
     <message>
         <source>plus</source>
@@ -189,13 +189,13 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>minus</source>
         <extracomment>The operation of a subtraction problem, as in &quot;8 minus 7&quot;.</extracomment>
         <translatorcomment>Pointed, as “Answer”.</translatorcomment>
-        <translation>פָּחוֹת</translation>
+        <translation>פחות</translation>
     </message>
     <message>
         <source>times</source>
         <extracomment>The operation of a multiplication problem, as in &quot;7 times 8&quot;.</extracomment>
         <translatorcomment>Pointed, as “Answer”.</translatorcomment>
-        <translation>כָּפוּל</translation>
+        <translation>קָפוּל</translation>
     </message>
     <message>
         <source>divided by</source>
@@ -227,15 +227,15 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>1 second</source>
         <extracomment>Seconds of a time said in words, as in &quot;2 minutes 1 second&quot;.</extracomment>
         <translatorcomment>In words, pointed as “1 minute”.</translatorcomment>
-        <translation>שְׁנִיָה אַחָת</translation>
+        <translation>שְנִיָה אַחָת</translation>
     </message>
     <message numerus="yes">
         <source>%n seconds</source>
         <extracomment>Seconds of a time said in words, as in &quot;1 minute 54 seconds&quot;.</extracomment>
         <translatorcomment>One, and two and more. The counts the program says, 2 to 59, are in SPOKEN_SECONDS in words.</translatorcomment>
         <translation>
-            <numerusform>שְׁנִיָה אַחָת</numerusform>
-            <numerusform>%n שְׁנִיוֹת</numerusform>
+            <numerusform>שְנִיָה אַחָת</numerusform>
+            <numerusform>%n שְנִיוֹת</numerusform>
         </translation>
     </message>
     <message>
@@ -248,7 +248,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>%1 left</source>
         <extracomment>The time left in the run, as a screen reader says it (&quot;1 minute 54 seconds left&quot;).</extracomment>
         <translatorcomment>The clock&apos;s caption; pointed, as “Answer”.</translatorcomment>
-        <translation>זְמַן שֶׁנוֹתַר: %1</translation>
+        <translation>זְמַן שֶנוֹתַר: %1</translation>
     </message>
     <message>
         <source>Correct: %1. Wrong: %2. Percent correct: %3.</source>
@@ -260,7 +260,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>Type an answer first. %1</source>
         <extracomment>What a screen reader says after Check with an empty answer: a hint, then the problem again.</extracomment>
         <translatorcomment>The plural, as the messages speak to the child; pointed, as “Answer”.</translatorcomment>
-        <translation>כִּתְבוּ קוֹדֶם תְּשׁוּבָה. %1</translation>
+        <translation>קִתְבוּ קוֹדֶם תְשוּבָה. %1</translation>
     </message>
     <message>
         <source>Correct. %1</source>
@@ -276,13 +276,13 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>Stopped.</source>
         <extracomment>What a screen reader says when the learner stops a run, before the score.</extracomment>
         <translatorcomment>“You stopped the practice”, as the button עצור; pointed, as “Answer” (eSpeak NG cannot read the hataf segol of נֶעֱצַר).</translatorcomment>
-        <translation>עֲצַרְתֶּם אֶת הַתִּרְגוּל.</translation>
+        <translation>עֲצַרְתֶם אֶת הַתִרְגוּל.</translation>
     </message>
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
         <translatorcomment>As the message at the end, with מאה in words: eSpeak NG says no digits. Pointed, as “Answer”.</translatorcomment>
-        <translation>סִיַמְתֶּם אֶת כָּל מְאַת הַתַּרְגִילִים.</translation>
+        <translation>סִיַמְתֶם אֶת מְאַת הַתַרְגִילִים.</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -308,7 +308,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>%1 is %2</source>
         <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
         <translatorcomment>Pointed, as “Answer”.</translatorcomment>
-        <translation>%1 שָׁוֶה %2</translation>
+        <translation>%1 שָוֶה %2</translation>
     </message>
     <message>
         <source>Wrong. %1. %2</source>
@@ -319,15 +319,15 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>The problem is done.</source>
         <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
         <translatorcomment>“סיימתם”, not “פתרתם”: it is said also when the answer was wrong. Pointed, as “Answer”.</translatorcomment>
-        <translation>סִיַמְתֶּם אֶת הַתַּרְגִיל.</translation>
+        <translation>סִיַמְתֶם אֶת הַתַרְגִיל.</translation>
     </message>
     <message numerus="yes">
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
         <translatorcomment>One, and two and more. “סיימתם”, not “פתרתם”: it is said also when some answers were wrong. Pointed, as “Answer”.</translatorcomment>
         <translation>
-            <numerusform>סִיַמְתֶּם תַּרְגִיל אֶחָד.</numerusform>
-            <numerusform>סִיַמְתֶּם אֶת כָּל %n הַתַּרְגִילִים.</numerusform>
+            <numerusform>סִיַמְתֶם תַרְגִיל אֶחָד.</numerusform>
+            <numerusform>סִיַמְתֶם אֶת %n הַתַרְגִילִים.</numerusform>
         </translation>
     </message>
     <message>
@@ -339,19 +339,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <source>SPOKEN_MINUTES</source>
         <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
         <translatorcomment>eSpeak NG says no digits in Hebrew (“2 דקות” is heard as “dkvt”): every count the program says in words, feminine, pointed as “Answer”; one minute is “1 minute”.</translatorcomment>
-        <translation>2=שְׁתֵּי דַקוֹת|3=שָׁלוֹשׁ דַקוֹת|4=אַרְבַּע דַקוֹת|5=חָמֵשׁ דַקוֹת|6=שֵׁשׁ דַקוֹת|7=שֶׁבַע דַקוֹת|8=שְׁמוֹנֶה דַקוֹת</translation>
+        <translation>2=שְתֵי דַקוֹת|3=שָלוֹש דַקוֹת|4=אַרְבּעַ דַקוֹת|5=חָמֵש דַקוֹת|6=שֵש דַקוֹת|7=שֶבַע דַקוֹת|8=שְמוֹנֶה דַקוֹת</translation>
     </message>
     <message>
         <source>SPOKEN_SECONDS</source>
         <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
         <translatorcomment>As SPOKEN_MINUTES, 2 to 59; one second is “1 second”. Joined with וּ before a shva (וּשְׁתַּיִם, וּשְׁמוֹנֶה), else וְ.</translatorcomment>
-        <translation>2=שְׁתֵּי שְׁנִיוֹת|3=שָׁלוֹשׁ שְׁנִיוֹת|4=אַרְבַּע שְׁנִיוֹת|5=חָמֵשׁ שְׁנִיוֹת|6=שֵׁשׁ שְׁנִיוֹת|7=שֶׁבַע שְׁנִיוֹת|8=שְׁמוֹנֶה שְׁנִיוֹת|9=תֵּשַׁע שְׁנִיוֹת|10=עֶשֶׂר שְׁנִיוֹת|11=אַחָת עֶשְׂרֵה שְׁנִיוֹת|12=שְׁתֵּים עֶשְׂרֵה שְׁנִיוֹת|13=שְׁלוֹשׁ עֶשְׂרֵה שְׁנִיוֹת|14=אַרְבַּע עֶשְׂרֵה שְׁנִיוֹת|15=חֲמֵשׁ עֶשְׂרֵה שְׁנִיוֹת|16=שֵׁשׁ עֶשְׂרֵה שְׁנִיוֹת|17=שְׁבַע עֶשְׂרֵה שְׁנִיוֹת|18=שְׁמוֹנֶה עֶשְׂרֵה שְׁנִיוֹת|19=תְּשַׁע עֶשְׂרֵה שְׁנִיוֹת|20=עֶשְׂרִים שְׁנִיוֹת|21=עֶשְׂרִים וְאַחָת שְׁנִיוֹת|22=עֶשְׂרִים וּשְׁתַּיִם שְׁנִיוֹת|23=עֶשְׂרִים וְשָׁלוֹשׁ שְׁנִיוֹת|24=עֶשְׂרִים וְאַרְבַּע שְׁנִיוֹת|25=עֶשְׂרִים וְחָמֵשׁ שְׁנִיוֹת|26=עֶשְׂרִים וְשֵׁשׁ שְׁנִיוֹת|27=עֶשְׂרִים וְשֶׁבַע שְׁנִיוֹת|28=עֶשְׂרִים וּשְׁמוֹנֶה שְׁנִיוֹת|29=עֶשְׂרִים וְתֵשַׁע שְׁנִיוֹת|30=שְׁלוֹשִׁים שְׁנִיוֹת|31=שְׁלוֹשִׁים וְאַחָת שְׁנִיוֹת|32=שְׁלוֹשִׁים וּשְׁתַּיִם שְׁנִיוֹת|33=שְׁלוֹשִׁים וְשָׁלוֹשׁ שְׁנִיוֹת|34=שְׁלוֹשִׁים וְאַרְבַּע שְׁנִיוֹת|35=שְׁלוֹשִׁים וְחָמֵשׁ שְׁנִיוֹת|36=שְׁלוֹשִׁים וְשֵׁשׁ שְׁנִיוֹת|37=שְׁלוֹשִׁים וְשֶׁבַע שְׁנִיוֹת|38=שְׁלוֹשִׁים וּשְׁמוֹנֶה שְׁנִיוֹת|39=שְׁלוֹשִׁים וְתֵשַׁע שְׁנִיוֹת|40=אַרְבָּעִים שְׁנִיוֹת|41=אַרְבָּעִים וְאַחָת שְׁנִיוֹת|42=אַרְבָּעִים וּשְׁתַּיִם שְׁנִיוֹת|43=אַרְבָּעִים וְשָׁלוֹשׁ שְׁנִיוֹת|44=אַרְבָּעִים וְאַרְבַּע שְׁנִיוֹת|45=אַרְבָּעִים וְחָמֵשׁ שְׁנִיוֹת|46=אַרְבָּעִים וְשֵׁשׁ שְׁנִיוֹת|47=אַרְבָּעִים וְשֶׁבַע שְׁנִיוֹת|48=אַרְבָּעִים וּשְׁמוֹנֶה שְׁנִיוֹת|49=אַרְבָּעִים וְתֵשַׁע שְׁנִיוֹת|50=חֲמִשִׁים שְׁנִיוֹת|51=חֲמִשִׁים וְאַחָת שְׁנִיוֹת|52=חֲמִשִׁים וּשְׁתַּיִם שְׁנִיוֹת|53=חֲמִשִׁים וְשָׁלוֹשׁ שְׁנִיוֹת|54=חֲמִשִׁים וְאַרְבַּע שְׁנִיוֹת|55=חֲמִשִׁים וְחָמֵשׁ שְׁנִיוֹת|56=חֲמִשִׁים וְשֵׁשׁ שְׁנִיוֹת|57=חֲמִשִׁים וְשֶׁבַע שְׁנִיוֹת|58=חֲמִשִׁים וּשְׁמוֹנֶה שְׁנִיוֹת|59=חֲמִשִׁים וְתֵשַׁע שְׁנִיוֹת</translation>
+        <translation>2=שְתֵי שְנִיוֹת|3=שָלוֹש שְנִיוֹת|4=אַרְבּעַ שְנִיוֹת|5=חָמֵש שְנִיוֹת|6=שֵש שְנִיוֹת|7=שֶבַע שְנִיוֹת|8=שְמוֹנֶה שְנִיוֹת|9=תֵשַע שְנִיוֹת|10=עֶסֶר שְנִיוֹת|11=אַחָת עֶסְרֵה שְנִיוֹת|12=שְתֵים עֶסְרֵה שְנִיוֹת|13=שְלוֹש עֶסְרֵה שְנִיוֹת|14=אַרְבּעַ עֶסְרֵה שְנִיוֹת|15=חֲמֵש עֶסְרֵה שְנִיוֹת|16=שֵש עֶסְרֵה שְנִיוֹת|17=שְבַע עֶסְרֵה שְנִיוֹת|18=שְמוֹנֶה עֶסְרֵה שְנִיוֹת|19=תְשַע עֶסְרֵה שְנִיוֹת|20=עֶסְרִים שְנִיוֹת|21=עֶסְרִים וְאַחָת שְנִיוֹת|22=עֶסְרִים וּשְתַיִם שְנִיוֹת|23=עֶסְרִים וְשָלוֹש שְנִיוֹת|24=עֶסְרִים וְאַרְבּעַ שְנִיוֹת|25=עֶסְרִים וְחָמֵש שְנִיוֹת|26=עֶסְרִים וְשֵש שְנִיוֹת|27=עֶסְרִים וְשֶבַע שְנִיוֹת|28=עֶסְרִים וּשְמוֹנֶה שְנִיוֹת|29=עֶסְרִים וְתֵשַע שְנִיוֹת|30=שְלוֹשִים שְנִיוֹת|31=שְלוֹשִים וְאַחָת שְנִיוֹת|32=שְלוֹשִים וּשְתַיִם שְנִיוֹת|33=שְלוֹשִים וְשָלוֹש שְנִיוֹת|34=שְלוֹשִים וְאַרְבּעַ שְנִיוֹת|35=שְלוֹשִים וְחָמֵש שְנִיוֹת|36=שְלוֹשִים וְשֵש שְנִיוֹת|37=שְלוֹשִים וְשֶבַע שְנִיוֹת|38=שְלוֹשִים וּשְמוֹנֶה שְנִיוֹת|39=שְלוֹשִים וְתֵשַע שְנִיוֹת|40=אַרְבָעִים שְנִיוֹת|41=אַרְבָעִים וְאַחָת שְנִיוֹת|42=אַרְבָעִים וּשְתַיִם שְנִיוֹת|43=אַרְבָעִים וְשָלוֹש שְנִיוֹת|44=אַרְבָעִים וְאַרְבּעַ שְנִיוֹת|45=אַרְבָעִים וְחָמֵש שְנִיוֹת|46=אַרְבָעִים וְשֵש שְנִיוֹת|47=אַרְבָעִים וְשֶבַע שְנִיוֹת|48=אַרְבָעִים וּשְמוֹנֶה שְנִיוֹת|49=אַרְבָעִים וְתֵשַע שְנִיוֹת|50=חֲמִשִים שְנִיוֹת|51=חֲמִשִים וְאַחָת שְנִיוֹת|52=חֲמִשִים וּשְתַיִם שְנִיוֹת|53=חֲמִשִים וְשָלוֹש שְנִיוֹת|54=חֲמִשִים וְאַרְבּעַ שְנִיוֹת|55=חֲמִשִים וְחָמֵש שְנִיוֹת|56=חֲמִשִים וְשֵש שְנִיוֹת|57=חֲמִשִים וְשֶבַע שְנִיוֹת|58=חֲמִשִים וּשְמוֹנֶה שְנִיוֹת|59=חֲמִשִים וְתֵשַע שְנִיוֹת</translation>
     </message>
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
         <translatorcomment>Every caption, button and list item of the windows, pointed as “Answer”: eSpeak NG reads none of them bare but נכון and לא נכון. Not זמן שנותר: the caption becomes ללא הגבלת זמן in a run without a clock, and the name would stay. יְצִיאַה with patach: eSpeak NG reads אָה at the end as “o”.</translatorcomment>
-        <translation>התחל=הַתְחֵל|עצור=עֲצוֹר|בדוק=בְּדוֹק|יציאה=יְצִיאַה|אחוז הצלחה:=אֲחוּז הַצְלָחָה:|תרגילים שנשארו:=תַּרְגִילִים שֶׁנִשְׁאֲרוּ:|סוג תרגיל=סוּג תַּרְגִיל|חיבור=חִבּוּר|חיסור=חִסוּר|כפל=כֶּפֶל|חילוק=חִלוּק|שתי דקות=שְׁתֵּי דַקוֹת|שלוש דקות=שָׁלוֹשׁ דַקוֹת|ארבע דקות=אַרְבַּע דַקוֹת|חמש דקות=חָמֵשׁ דַקוֹת|שש דקות=שֵׁשׁ דַקוֹת|שבע דקות=שֶׁבַע דַקוֹת|שמונה דקות=שְׁמוֹנֶה דַקוֹת|אישור=אִשׁוּר|מידע=מֵידָע|חזרה=חֲזָרָה|מצאתם תקלה? כתבו לי: derazara@example.org=מְצָאתֶם תַּקָלָה? כִּתְבוּ לִי: derazara@example.org|תודה שהורדתם את התוכנה.=תּוֹדָה שֶׁהוֹרַדְתֶּם אֶת הַתּוֹכְנָה.</translation>
+        <translation>התחל=הַתְחֵל|עצור=עֲצוֹר|בדוק=בּדוֹק|יציאה=יְצִיאַה|אחוז הצלחה:=אֲחוּז הַצְלָחָה:|תרגילים שנשארו:=תַרְגִילִים שֶנִשְאֲרוּ:|סוג תרגיל=סוּג תַרְגִיל|חיבור=חִבּוּר|חיסור=חִסוּר|כפל=קֶפֶל|חילוק=חִלוּק|שתי דקות=שְתֵי דַקוֹת|שלוש דקות=שָלוֹש דַקוֹת|ארבע דקות=אַרְבּעַ דַקוֹת|חמש דקות=חָמֵש דַקוֹת|שש דקות=שֵש דַקוֹת|שבע דקות=שֶבַע דַקוֹת|שמונה דקות=שְמוֹנֶה דַקוֹת|אישור=אִשוּר|מידע=מֵידָע|חזרה=חֲזָרָה|מצאתם תקלה? כתבו לי: derazara@example.org=מְצָאתֶם תַקָלָה? קִתְבוּ לִי: derazara@example.org|תודה שהורדתם את התוכנה.=תּוֹדָה שֶהוֹרַדְתֶם אֶת הַתּוֹכְנָה.</translation>
     </message>
 </context>
 <context>
@@ -951,14 +951,14 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Not quite: %1</source>
         <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
         <translatorcomment>A left-to-right mark (U+200E) before %1, so that the fact reads from left to right as Israeli schools write it (2 × 7 = 14); without it the window showed 14 = 7 × 2.</translatorcomment>
-        <translation>לא בדיוק. צריך להיות: ‎%1</translation>
+        <translation>לא בדיוק. צריך להיות: ⁦%1⁩</translation>
     </message>
     <message>
         <source>Not quite: %1.</source>
         <comment>spoken</comment>
         <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
         <translatorcomment>Pointed for eSpeak NG, as the drill window&apos;s spoken texts (DrillSpeech, “Answer”).</translatorcomment>
-        <translation>לא בְּדִיוּק. צָרִיךְ לִהְיוֹת: %1.</translation>
+        <translation>לא בּדִיוּק. צָרִיךְ לִהְיוֹת: %1.</translation>
     </message>
     <message>
         <source>Still to get right: %1</source>
@@ -1141,7 +1141,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     <message>
         <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
         <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
-        <translation>להציג תרגילי חיבור וכפל בשני הסדרים (3 × 7 וגם 7 × 3)</translation>
+        <translation>להציג תרגילי חיבור וכפל בשני הסדרים (⁦3 × 7⁩ וגם ⁦7 × 3⁩)</translation>
     </message>
     <message>
         <source>Runs</source>

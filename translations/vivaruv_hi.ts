@@ -136,7 +136,7 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>ज्यादा जानकारी के लिए &apos;%1 --help&apos; चलाओ।</translation>
+        <translation>ज्यादा जानकारी के लिए &apos;%1 --help&apos; चलाएँ।</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -637,9 +637,9 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
 … and %n more.</source>
         <translation>
             <numerusform>
-… और %n।</numerusform>
+… और %n अन्य।</numerusform>
             <numerusform>
-… और %n।</numerusform>
+… और %n अन्य।</numerusform>
         </translation>
     </message>
     <message>

@@ -234,7 +234,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -269,7 +269,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation>Hai fatto tutti i 100 calcoli.</translation>
+        <translation>Hai fatto tutti e 100 i calcoli.</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -309,8 +309,8 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
         <translation>
-            <numerusform>Hai fatto %n calcolo.</numerusform>
-            <numerusform>Hai fatto tutti i %n calcoli.</numerusform>
+            <numerusform>Hai fatto un calcolo.</numerusform>
+            <numerusform>Hai fatto tutti e %n i calcoli.</numerusform>
         </translation>
     </message>
     <message>
@@ -512,7 +512,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Ottimo lavoro! Hai finito tutti i 100 calcoli.</translation>
+        <translation>Ottimo lavoro! Hai finito tutti e 100 i calcoli.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
@@ -533,7 +533,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
         <translation>
             <numerusform>Ottimo lavoro! Hai finito %n calcolo.</numerusform>
-            <numerusform>Ottimo lavoro! Hai finito tutti i %n calcoli.</numerusform>
+            <numerusform>Ottimo lavoro! Hai finito tutti e %n i calcoli.</numerusform>
         </translation>
     </message>
 </context>

@@ -789,17 +789,17 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>元にもどす(&amp;U)</translation>
+        <translation>もとにもどす(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>やり直す(&amp;R)</translation>
+        <translation>やりなおす(&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>切り取り(&amp;T)</translation>
+        <translation>きりとり(&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -835,7 +835,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
         <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
-        <translation>こたえを %1 に のこせません：%2。先生に おしえてね。れんしゅうは このまま つづけられるよ。</translation>
+        <translation>こたえを %1 に のこせません：%2。せんせいに おしえてね。れんしゅうは このまま つづけられるよ。</translation>
     </message>
 </context>
 <context>

@@ -232,7 +232,7 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -329,7 +329,7 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
     <message>
         <source>SPOKEN_NAMES</source>
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
-        <translation>-</translation>
+        <translation>OK=oké</translation>
     </message>
 </context>
 <context>
@@ -945,7 +945,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation>Eén ronde, op %1.</translation>
+        <translation>1 ronde, op %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>

@@ -376,7 +376,7 @@ Standardvala til Qt, som -platform og -style, verkar òg; --help-all viser dei.<
     <message>
         <source>right once</source>
         <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
-        <translation>rett éin gong</translation>
+        <translation>rett ein gong</translation>
     </message>
     <message numerus="yes">
         <source>right %n times</source>
@@ -388,7 +388,7 @@ Standardvala til Qt, som -platform og -style, verkar òg; --help-all viser dei.<
     <message>
         <source>wrong once</source>
         <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
-        <translation>feil éin gong</translation>
+        <translation>feil ein gong</translation>
     </message>
     <message numerus="yes">
         <source>wrong %n times</source>
@@ -797,7 +797,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;Angra</translation>
+        <translation>&amp;Angre</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -953,7 +953,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>One run, on %1.</source>
         <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
-        <translation>Éin runde, den %1.</translation>
+        <translation>Ein runde, den %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n runs from %1 to %2.</source>

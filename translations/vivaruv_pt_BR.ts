@@ -232,7 +232,7 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -307,7 +307,7 @@ As opções padrão do Qt, como -platform e -style, também são aceitas; --help
         <source>All %n problems done.</source>
         <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
         <translation>
-            <numerusform>Você fez %n conta.</numerusform>
+            <numerusform>Você fez uma conta.</numerusform>
             <numerusform>Você fez as %n contas.</numerusform>
         </translation>
     </message>

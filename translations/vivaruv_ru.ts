@@ -136,7 +136,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Попробуйте «%1 --help», чтобы узнать больше.</translation>
+        <translation>Попробуй «%1 --help», чтобы узнать больше.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -422,21 +422,21 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;Стоп</translation>
+        <translation>Стоп (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <translatorcomment>Buttons keep their designed width: “Проверить” needs 132 of 89 px. Not “Ввод”, the name of the Enter key.</translatorcomment>
-        <translation>&amp;Готово</translation>
+        <translation>Готово (&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Выход</translation>
+        <translation>Выход (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <translatorcomment>Buttons keep their designed width: “Старт” needs 2 px more than the button has. “Пуск” is the word children know from start buttons.</translatorcomment>
-        <translation>&amp;Пуск</translation>
+        <translation>Пуск (&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -557,7 +557,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Назад</translation>
+        <translation>Назад (&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
@@ -810,27 +810,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;Отменить действие</translation>
+        <translation>Отменить действие (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Повторить действие</translation>
+        <translation>Повторить действие (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Вырезать</translation>
+        <translation>Вырезать (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Копировать</translation>
+        <translation>Копировать (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>В&amp;ставить</translation>
+        <translation>Вставить (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1309,7 +1309,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>О программе (&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>

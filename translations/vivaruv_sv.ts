@@ -796,7 +796,7 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;Ångra</translation>
+        <translation>Å&amp;ngra</translation>
     </message>
     <message>
         <source>&amp;Redo</source>

@@ -136,7 +136,7 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Daha fazla bilgi için “%1 --help” yazın.</translation>
+        <translation>Daha fazla bilgi için “%1 --help” yaz.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -411,11 +411,11 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Kontrol</translation>
+        <translation>K&amp;ontrol</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Çıkış</translation>
+        <translation>Çı&amp;kış</translation>
     </message>
     <message>
         <source>&amp;Start</source>

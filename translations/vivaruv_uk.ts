@@ -136,7 +136,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Спробуйте «%1 --help», щоб дізнатися більше.</translation>
+        <translation>Спробуй «%1 --help», щоб дізнатися більше.</translation>
     </message>
     <message>
         <source>Vivaruv %1</source>
@@ -364,7 +364,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>not practised yet</source>
         <extracomment>A fact never answered yet.</extracomment>
-        <translation>ще не було</translation>
+        <translation>ще не розв’язували</translation>
     </message>
     <message>
         <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
@@ -424,19 +424,19 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;Стоп</translation>
+        <translation>Стоп (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
-        <translation>&amp;Готово</translation>
+        <translation>Готово (&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Вихід</translation>
+        <translation>Вихід (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation>&amp;Пуск</translation>
+        <translation>Пуск (&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -554,7 +554,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Назад</translation>
+        <translation>Назад (&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
@@ -807,27 +807,27 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;Скасувати</translation>
+        <translation>Скасувати (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Повторити</translation>
+        <translation>Повторити (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>Ви&amp;різати</translation>
+        <translation>Вирізати (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Копіювати</translation>
+        <translation>Копіювати (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Вставити</translation>
+        <translation>Вставити (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1307,7 +1307,7 @@ The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 …
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Про програму</translation>
+        <translation>Про програму (&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>
