@@ -153,6 +153,12 @@ QString FactGridModel::factText(int row, int column) const
     return ::factText(m_type, number1, number2);
 }
 
+QString FactGridModel::spokenFactText(int row, int column) const
+{
+    const auto [number1, number2] = numbersOf(m_type, {m_rows[row], m_columns[column]});
+    return spokenProblem(m_type, QString::number(number1), QString::number(number2));
+}
+
 QVariant FactGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
@@ -175,7 +181,9 @@ QVariant FactGridModel::data(const QModelIndex &index, int role) const
         return int(cell.knowledge);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole: {
-        const QString fact = factText(index.row(), index.column());
+        // A screen reader's speech engine may say nothing for the sign: the fact in words.
+        const QString fact = role == Qt::ToolTipRole ? factText(index.row(), index.column())
+                                                     : spokenFactText(index.row(), index.column());
         if (m_class) {
             //: A fact of the class's grid, as a tool tip and a screen reader say it: "7 × 8: known by
             //: heart by 5, missed last time by 2, of 8 learners who practised it".

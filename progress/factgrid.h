@@ -41,6 +41,7 @@ private:
     };
     void setNumbers(const QList<GridCell> &cells);
     QString factText(int row, int column) const;
+    QString spokenFactText(int row, int column) const;
 
     ProblemType m_type = ProblemType::Multiplication;
     bool m_class = false;

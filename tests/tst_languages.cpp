@@ -225,7 +225,7 @@ void TestLanguages::languageChosen_data()
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
                                       << "&Ongedaan maken";
     QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru"
-                             << "&Отменить действие";
+                             << "Отменить действие (&U)";
     QTest::newRow("English first wins over German") << QStringList{"en-GB", "de-DE"} << english << "&Undo";
     QTest::newRow("the C locale") << QStringList{"C"} << english << "&Undo";
     QTest::newRow("no translation at all") << QStringList{"ko-KR", "pt-PT"} << english << "&Undo";

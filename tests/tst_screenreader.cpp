@@ -486,14 +486,14 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("en 1:54") << "en" << 1 << 54 << "1 minute 54 seconds";
     QTest::newRow("en 2:01") << "en" << 2 << 1 << "2 minutes 1 second";
     QTest::newRow("en 0:30") << "en" << 0 << 30 << "30 seconds";
-    QTest::newRow("de 1:54") << "de" << 1 << 54 << "eine Minute 54 Sekunden";
+    QTest::newRow("de 1:54") << "de" << 1 << 54 << "eine Minute und 54 Sekunden";
     QTest::newRow("de 0:01") << "de" << 0 << 1 << "eine Sekunde";
-    QTest::newRow("fr 1:54") << "fr" << 1 << 54 << "une minute 54 secondes";
+    QTest::newRow("fr 1:54") << "fr" << 1 << 54 << "une minute et 54 secondes";
     QTest::newRow("es 3:00") << "es" << 3 << 0 << "3 minutos";
-    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto veintiún segundos";
-    QTest::newRow("it 1:01") << "it" << 1 << 1 << "un minuto un secondo";
-    QTest::newRow("nl 5:10") << "nl" << 5 << 10 << "5 minuten 10 seconden";
-    QTest::newRow("pt_BR 2:30") << "pt_BR" << 2 << 30 << "2 minutos 30 segundos";
+    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto y veintiún segundos";
+    QTest::newRow("it 1:01") << "it" << 1 << 1 << "un minuto e un secondo";
+    QTest::newRow("nl 5:10") << "nl" << 5 << 10 << "5 minuten en 10 seconden";
+    QTest::newRow("pt_BR 2:30") << "pt_BR" << 2 << 30 << "2 minutos e 30 segundos";
     // Russian counts in three forms.
     QTest::newRow("ru 1:21") << "ru" << 1 << 21 << "одна минута двадцать одна секунда";
     QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "две минуты двадцать две секунды";
@@ -533,9 +533,9 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("ar 0:01") << "ar" << 0 << 1 << "ثانِيَة واحِدَة";
     QTest::newRow("ar 0:11") << "ar" << 0 << 11 << "إِحْدى عَشْرَةَ ثانية";
     // Hebrew: eSpeak NG says no digits, so every count is written out, with the points it reads.
-    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דַקָה אַחָת וחֲמִשִׁים וְאַרְבַּע שְׁנִיוֹת";
-    QTest::newRow("he 2:01") << "he" << 2 << 1 << "שְׁתֵּי דַקוֹת ושְׁנִיָה אַחָת";
-    QTest::newRow("he 0:30") << "he" << 0 << 30 << "שְׁלוֹשִׁים שְׁנִיוֹת";
+    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דַקָה אַחָת וחֲמִשִים וְאַרְבּעַ שְנִיוֹת";
+    QTest::newRow("he 2:01") << "he" << 2 << 1 << "שְתֵי דַקוֹת ושְנִיָה אַחָת";
+    QTest::newRow("he 0:30") << "he" << 0 << 30 << "שְלוֹשִים שְנִיוֹת";
     // Polish and Ukrainian count in three forms too; 12 to 14 take the form of 5, 22 to 24 that of 2.
     // eSpeak NG says the feminine two as the masculine, so it is written out.
     QTest::newRow("pl 1:22") << "pl" << 1 << 22 << "jedna minuta dwadzieścia dwie sekundy";

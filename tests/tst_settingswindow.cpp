@@ -305,10 +305,13 @@ void TestSettingsWindow::progressOfTheClassAndOfEachLearner()
 
     const QStringList classRow = rowOfTheSeven(page);
     QCOMPARE(classRow.size(), 10);
-    QVERIFY2(classRow[7].contains(u"7 × 8: known by heart by 1, missed last time by 0, of 2 who practised it"),
+    QVERIFY2(classRow[7].contains(u"7 times 8: known by heart by 1, missed last time by 0, of 2 who practised it"),
         qPrintable(classRow[7]));
     QVERIFY2(classRow[7].startsWith(u"★1 ") || classRow[7].startsWith(u"✓1 "), qPrintable(classRow[7]));
     QVERIFY2(classRow[8].contains(u"missed last time by 1, of 2"), qPrintable(classRow[8]));
+    // The fact in words for a screen reader, as the grid shows it in its tool tip.
+    const QAbstractItemModel *grid = page.findChild<QTableView *>(QStringLiteral("factGrid"))->model();
+    QVERIFY(grid->index(6, 7).data(Qt::ToolTipRole).toString().startsWith(u"7 × 8: known by heart by 1"));
     const auto legendText = [&page] {
         for (const QLabel *label : page.findChildren<QLabel *>())
             if (label->text().startsWith(u"★"))
@@ -330,9 +333,9 @@ void TestSettingsWindow::progressOfTheClassAndOfEachLearner()
     QTest::keyClick(learners, Qt::Key_Down);
     QCOMPARE(learners->currentText(), QStringLiteral("Ada"));
     const QStringList adaRow = rowOfTheSeven(page);
-    QVERIFY2(adaRow[7].startsWith(u"★ 7 × 8: known by heart"), qPrintable(adaRow[7]));
-    QVERIFY2(adaRow[8].startsWith(u"✗ 7 × 9: missed last time"), qPrintable(adaRow[8]));
-    QVERIFY2(adaRow[0].startsWith(u" 7 × 1: not practised yet"), qPrintable(adaRow[0]));
+    QVERIFY2(adaRow[7].startsWith(u"★ 7 times 8: known by heart"), qPrintable(adaRow[7]));
+    QVERIFY2(adaRow[8].startsWith(u"✗ 7 times 9: missed last time"), qPrintable(adaRow[8]));
+    QVERIFY2(adaRow[0].startsWith(u" 7 times 1: not practised yet"), qPrintable(adaRow[0]));
     QVERIFY(!legendText().contains(u"the number"));
     QVERIFY(!table->isVisible());
     QVERIFY(page.findChild<QTableView *>(QStringLiteral("tblRuns"))->isVisible());

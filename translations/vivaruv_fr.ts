@@ -399,6 +399,11 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
         <translation>%1&#xa0;: %2&#x202f;; %3, %4&#x202f;; dernière réponse en %5&#xa0;secondes</translation>
     </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>le nombre&#xa0;: élèves qui le savent par cœur</translation>
+    </message>
 </context>
 <context>
     <name>FactGridView</name>
@@ -923,6 +928,11 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
         <translation>Bravo&#x202f;! Tu les as tous réussis.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

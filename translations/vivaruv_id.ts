@@ -394,6 +394,11 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
         <translation>%1: %2; %3, %4; jawaban terakhir dalam %5 detik</translation>
     </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>angka: jumlah murid yang sudah hafal</translation>
+    </message>
 </context>
 <context>
     <name>FactGridView</name>
@@ -911,6 +916,11 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
         <translation>Hebat! Semua jawabanmu sudah benar.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

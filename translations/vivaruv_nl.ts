@@ -397,6 +397,11 @@ De standaardopties van Qt, zoals -platform en -style, worden ook geaccepteerd; -
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
         <translation>%1: %2; %3, %4; laatste antwoord in %5 seconden</translation>
     </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>het getal: leerlingen die het uit het hoofd kennen</translation>
+    </message>
 </context>
 <context>
     <name>FactGridView</name>
@@ -918,6 +923,11 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
         <translation>Goed gedaan! Je hebt ze nu allemaal goed.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

@@ -401,6 +401,11 @@ Standardalternativen i Qt, som -platform och -style, fungerar också; --help-all
         <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
         <translation>%1: %2; %3, %4; senaste svaret på %5 sekunder</translation>
     </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>talet: elever som kan det utantill</translation>
+    </message>
 </context>
 <context>
     <name>FactGridView</name>
@@ -925,6 +930,11 @@ A column of the class&apos;s table: how many runs of the problem type.</extracom
         <source>Well done! You got every one right.</source>
         <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
         <translation>Bra jobbat! Nu har du fått alla rätt.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>

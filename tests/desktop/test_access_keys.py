@@ -3,7 +3,7 @@
 """Every access key of the title, information and drill windows pressed as a learner presses it: Alt
 with the physical key of its letter, under a US keyboard layout and under the language's own layout
 (with the US layout second, as such keyboards are set up), in the languages whose schools write
-another alphabet. Each key is read from the button as a screen reader finds it; each press must do
+another alphabet or letters that a US layout lacks. Each key is read from the button as a screen reader finds it; each press must do
 its button's work. VIVARUV_KEY_LANGUAGES names other languages to try, as "de ja".
 """
 import os
@@ -21,7 +21,7 @@ LAYOUTS = {"ar": "ara", "he": "il", "hi": "in", "ja": "jp", "zh_CN": "cn", "ru":
 LOCALES = {"ar": "ar_EG", "he": "he_IL", "hi": "hi_IN", "ja": "ja_JP", "zh_CN": "zh_CN", "ru": "ru_RU", "uk": "uk_UA",
            "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "nl": "nl_NL", "pt_BR": "pt_BR", "pl": "pl_PL",
            "sv": "sv_SE", "nb": "nb_NO", "nn": "nn_NO", "tr": "tr_TR", "id": "id_ID"}
-LANGUAGES = os.environ.get("VIVARUV_KEY_LANGUAGES", "ar he hi").split()
+LANGUAGES = os.environ.get("VIVARUV_KEY_LANGUAGES", "ar he hi ru uk tr").split()
 
 
 def keycodes():

@@ -33,7 +33,7 @@ LANGUAGES = {
         operations={"plus": int.__add__, "minus": int.__sub__, "mal": int.__mul__,
                     "geteilt durch": int.__floordiv__},
         correct="Richtig.", wrong="Falsch.", empty="Schreib zuerst eine Antwort.",
-        left=r"^\d+ (mal|plus|minus|geteilt durch) \d+\. Noch (2 Minuten|eine Minute \d+ Sekunden)\.$", score=r"Richtig: 1\. Falsch: 1\. Prozent richtig: 50\.",
+        left=r"^\d+ (mal|plus|minus|geteilt durch) \d+\. Noch (2 Minuten|eine Minute und \d+ Sekunden)\.$", score=r"Richtig: 1\. Falsch: 1\. Prozent richtig: 50\.",
         stopped=r"Angehalten\. Richtig: 1\. Falsch: 1\. Prozent richtig: 50\.",
         one_minute="Noch eine Minute.", thirty="Noch 30 Sekunden.", ten="Noch 10 Sekunden.",
         time_up_message="Die Zeit ist um!", time_up=r"Die Zeit ist um\. Richtig: 0\. Falsch: 0\. Prozent richtig: 100\."),

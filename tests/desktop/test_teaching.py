@@ -138,7 +138,7 @@ class Teaching(TeachersHome, DesktopTestCase):
         self.assertEqual(missed, ["7 times 8 is 56"])
         grid = next(table for table in descendants(review) if table.getRole() == pyatspi.ROLE_TABLE)
         cells = [cell.name for cell in descendants(grid) if cell.getRole() == pyatspi.ROLE_TABLE_CELL]
-        self.assertTrue(any(name.startswith("7 × 8: right, not yet quick; right once, wrong once") for name in cells),
+        self.assertTrue(any(name.startswith("7 times 8: right, not yet quick; right once, wrong once") for name in cells),
                         cells[60:80])
         key("Escape")
         settle(0.5)
@@ -207,10 +207,10 @@ class Teaching(TeachersHome, DesktopTestCase):
 ORCA_WORDS = {
     "en": dict(env={"LANG": "C.UTF-8"}, wrong=r"Wrong\. 7 times 8 is 56\.", review=r"Practise these again",
                missed=r"7 times 8 is 56", practise="Practise them", problem=r"7 times 8",
-               not_quite=r"Not quite: 7 times 8 is 56", cell=r"7 × 8: right, not yet quick"),
+               not_quite=r"Not quite: 7 times 8 is 56", cell=r"7 times 8: right, not yet quick"),
     "de": dict(env={"LANG": "de_DE.UTF-8"}, wrong=r"Falsch\. 7 mal 8 ist 56\.", review=r".",
                missed=r"7 mal 8 ist 56", practise=None, problem=r"7 mal 8",
-               not_quite=r"7 mal 8 ist 56", cell=r"7 · 8"),
+               not_quite=r"7 mal 8 ist 56", cell=r"7 mal 8: richtig"),
 }
 
 
