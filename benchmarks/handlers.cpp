@@ -12,11 +12,13 @@
 #include <memory>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -98,8 +100,11 @@ void timeChecks(benchmark::State &state, QWidget *window)
     timeSteps(
         state,
         [&] {
-            if (++answered % 90 == 0)
+            if (++answered % 90 == 0) {
                 restartRun(window);
+                // What the new run repaints, and a review window closed, are not the Check's time.
+                QCoreApplication::processEvents();
+            }
             answer->setText(QStringLiteral("42"));
         },
         [&] { check->click(); });
@@ -110,10 +115,26 @@ void checkToNextProblem(benchmark::State &state)
     timeChecks(state, readyWindow().get());
 }
 
+// Closes each window that opens over the drill, such as the review of the misses that a Stop opens.
+class WindowsOverTheDrillClosed : public QObject
+{
+public:
+    WindowsOverTheDrillClosed() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            QTimer::singleShot(0, watched, [dialog = static_cast<QDialog *>(watched)] { dialog->reject(); });
+        return false;
+    }
+};
+
 // Every option on: the teacher's facts dealt, the right answer shown after a wrong one, the misses
 // kept for the review, weak facts first, and each answer kept on disk by the writer's thread.
 void checkWithEveryOptionOn(benchmark::State &state)
 {
+    const WindowsOverTheDrillClosed closed;
     QTemporaryDir folder;
     TeacherSettings settings;
     settings.factsOf(ProblemType::Multiplication) = FactLists{{2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};

@@ -4,6 +4,7 @@
 #include "announcer.h"
 
 #include "accessiblewindow.h"
+#include "spokenproblem.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -37,7 +38,7 @@ Announcer::Announcer(QWidget *window)
 
 void Announcer::announce(const QString &news)
 {
-    setAccessibleName(news);
+    setAccessibleName(withNumbersAsHeard(news));
     hide();
     show();
 }

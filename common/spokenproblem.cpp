@@ -4,6 +4,7 @@
 #include "spokenproblem.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -35,14 +36,46 @@ QString spokenProblem(std::optional<ProblemType> type, const QString &first, con
 {
     //: A problem as a screen reader says it: the first number, the operation, the second number
     //: ("7 times 8").
-    return QCoreApplication::translate("DrillSpeech", "%1 %2 %3").arg(first, operationInWords(type), second);
+    return QCoreApplication::translate("DrillSpeech", "%1 %2 %3")
+        .arg(withNumbersAsHeard(first), operationInWords(type), withNumbersAsHeard(second));
 }
 
 QString spokenFact(const QString &problem, const QString &answer)
 {
     //: A problem with its right answer, as a screen reader says it after a wrong answer: "7 times 8 is
     //: 56". %1 is the problem, %2 its answer.
-    return QCoreApplication::translate("DrillSpeech", "%1 is %2").arg(problem, answer);
+    return QCoreApplication::translate("DrillSpeech", "%1 is %2").arg(problem, withNumbersAsHeard(answer));
+}
+
+QString withNumbersAsHeard(const QString &text)
+{
+    //: Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the
+    //: whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in "number=words"
+    //: pairs separated by "|" ("0=zero|1=one|2=two|..."). Write "-" where the engine says numbers right.
+    const QString table = QCoreApplication::translate("DrillSpeech", "SPOKEN_NUMBERS");
+    static QString parsedTable;
+    static QHash<QString, QString> words;
+    if (table != parsedTable) {
+        words.clear();
+        for (const QString &pair : table.split(u'|')) {
+            const qsizetype equals = pair.indexOf(u'=');
+            if (equals > 0)
+                words.insert(pair.left(equals).trimmed(), pair.mid(equals + 1).trimmed());
+        }
+        parsedTable = table;
+    }
+    if (words.isEmpty())
+        return text;
+    static const QRegularExpression number(QStringLiteral("\\b[0-9]+\\b"));
+    QString heard;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch &found : number.globalMatch(text)) {
+        heard += QStringView(text).mid(done, found.capturedStart() - done);
+        heard += words.value(found.captured(), found.captured());
+        done = found.capturedEnd();
+    }
+    heard += QStringView(text).mid(done);
+    return heard;
 }
 
 std::optional<QString> saidAs(const QString &table, const QString &shown)

@@ -21,6 +21,10 @@ QString spokenFact(const QString &problem, const QString &answer);
 // What the table says for the text shown, or nothing where it has no pair for it.
 std::optional<QString> saidAs(const QString &table, const QString &shown);
 
+// The text with each whole number from 0 to 144 written in words, where the speech engine says no
+// digits or says them wrongly in the language; elsewhere the text as it is.
+QString withNumbersAsHeard(const QString &text);
+
 // The word a screen reader is to say for a caption or list item whose shown word the speech engine
 // cannot read ("開始" is said "かいし"); nothing where it reads the shown word.
 std::optional<QString> saidInstead(const QString &caption);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void informationWindowNamedAndRead();
     void wordsWrittenAsHeard_data();
     void wordsWrittenAsHeard();
+    void numbersInWordsWhereTheEngineSaysNoDigits_data();
+    void numbersInWordsWhereTheEngineSaysNoDigits();
+    void numbersInKanaInJapanese();
 };
 
 namespace {
@@ -610,6 +614,55 @@ void TestScreenReader::wordsWrittenAsHeard()
     QFETCH(QString, shown);
     QFETCH(QString, said);
     QCOMPARE(saidAs(table, shown).value_or(QStringLiteral("-")), said);
+}
+
+void TestScreenReader::numbersInWordsWhereTheEngineSaysNoDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("digitsHeard");
+    QTest::newRow("English") << "en" << true;
+    QTest::newRow("German") << "de" << true;
+    // eSpeak NG's Hebrew voice says nothing for a digit.
+    QTest::newRow("Hebrew") << "he" << false;
+}
+
+// A problem, its result and the score, as heard: in words where the speech engine says no digits.
+void TestScreenReader::numbersInWordsWhereTheEngineSaysNoDigits()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, digitsHeard);
+    QTranslator translator;
+    if (language != u"en") {
+        QVERIFY(translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        DrillWindow drill;
+        Announcements announcements(drill.form());
+        drill.list("cboProblem")->setCurrentIndex(0);
+        drill.list("cboTimer")->setCurrentIndex(0);
+        drill.start(QString(), QString(), {7, 8, 12, 9});
+        const QString problem = interfaceOf(drill, "lblNum1")->text(QAccessible::Name);
+        drill.answer(QStringLiteral("1"));
+        QTest::keyClick(drill.form(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(announcements.heard.size() >= 2);
+        static const QRegularExpression digit(QStringLiteral("[0-9]"));
+        for (const QString &heard : QStringList{problem} + announcements.heard)
+            QVERIFY2(heard.contains(digit) == digitsHeard, qPrintable(heard));
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(withNumbersAsHeard(QStringLiteral("7 times 8 is 56")), QStringLiteral("7 times 8 is 56"));
+}
+
+// eSpeak NG says 100 "いちひゃく" and 7 "しち" in Japanese: numbers standing alone are written in kana.
+void TestScreenReader::numbersInKanaInJapanese()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("vivaruv_ja"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&translator);
+    const QString heard = withNumbersAsHeard(QStringLiteral("7 かける 8 は 56、100 ぶんの 4、144"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(heard, QStringLiteral("なな かける はち は ごじゅうろく、ひゃく ぶんの よん、ひゃくよんじゅうよん"));
 }
 
 QTEST_MAIN(TestScreenReader)

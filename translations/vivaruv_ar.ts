@@ -363,6 +363,11 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <translatorcomment>The buttons, captions and list items eSpeak NG misreads bare (ابدأ as “abdʔ”, توقّف as “tūqf”, ثلاث دقائق as “tlāth dqāʔq”, لتنزيلك as “ltnzīlk”), vowelled; the others it reads right.</translatorcomment>
         <translation>ابدأ=اِبْدَأْ|توقّف=تَوَقَّفْ|تحقّق=تَحَقَّقْ|المسائل الباقية:=المَسائِلُ الباقِيَةُ:|الجمع=الجَمْع|الطرح=الطَرْح|القسمة=القِسْمَة|دقيقتان=دَقيقَتان|ثلاث دقائق=ثَلاثُ دَقائِق|أربع دقائق=أَرْبَعُ دَقائِق|خمس دقائق=خَمْسُ دَقائِق|ست دقائق=سِتّ دَقائِق|سبع دقائق=سَبْعُ دَقائِق|ثماني دقائق=ثَمانِي دَقائِق|وجدت مشكلة في البرنامج؟ راسلني: derazara@example.org=وَجَدْتَ مُشْكِلَةً في البرنامج؟ راسِلْني: derazara@example.org|شكرًا لتنزيلك هذا البرنامج.=شُكْرًا لِتَنْزيلِكَ هذا البرنامج.</translation>
     </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>FactGridModel</name>

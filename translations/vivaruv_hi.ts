@@ -335,6 +335,11 @@ Qt के सामान्य विकल्प, जैसे -platform औ�
         <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
         <translation>-</translation>
     </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>FactGridModel</name>

@@ -330,6 +330,11 @@ Opsi standar Qt, seperti -platform dan -style, juga diterima; --help-all menampi
         <translatorcomment>eSpeak NG reads every caption and list item.</translatorcomment>
         <translation>-</translation>
     </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>FactGridModel</name>

@@ -330,6 +330,11 @@ Qt&apos;nin -platform ve -style gibi standart seçenekleri de kabul edilir; --he
         <translatorcomment>eSpeak NG reads the list&apos;s “Toplama”, “Çıkarma”, “Çarpma”, “Bölme” with the stress of the negative imperative (“TOPlama”: do not add). Written so, it stresses the last syllable, as the names of the operations: tOpLam&apos;a, tS@kaRm&apos;a, tSaRpm&apos;a, bWlm&apos;E.</translatorcomment>
         <translation>Toplama=toplamâ|Çıkarma=çıkarmâ|Çarpma=çarpmâ|Bölme=bölmə</translation>
     </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>FactGridModel</name>
