@@ -157,6 +157,12 @@ private:
 void speakOpenedListItems(QComboBox *list)
 {
     new OpenedListFocus(list);
+    // An item in words the speech engine cannot read is named in words it can, as the closed list
+    // names its chosen item.
+    for (int item = 0; item < list->count(); ++item) {
+        if (const std::optional<QString> said = saidInstead(list->itemText(item)))
+            list->setItemData(item, *said, Qt::AccessibleTextRole);
+    }
 }
 
 void installSpokenLists()

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void numbersInWordsWhereTheEngineSaysNoDigits_data();
     void numbersInWordsWhereTheEngineSaysNoDigits();
     void numbersInKanaInJapanese();
+    void openedListSaysItsItemsAsTheClosedOne();
 };
 
 namespace {
@@ -663,6 +664,27 @@ void TestScreenReader::numbersInKanaInJapanese()
     const QString heard = withNumbersAsHeard(QStringLiteral("7 かける 8 は 56、100 ぶんの 4、144"));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(heard, QStringLiteral("なな かける はち は ごじゅうろく、ひゃく ぶんの よん、ひゃくよんじゅうよん"));
+}
+
+// German's speech engine reads "Malaufgaben" wrongly: the closed list's chosen item and the opened
+// list's item are both said "Mal-Aufgaben".
+void TestScreenReader::openedListSaysItsItemsAsTheClosedOne()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("vivaruv_de"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&translator);
+    {
+        DrillWindow drill;
+        QComboBox *problems = drill.list("cboProblem");
+        const int row = problems->findText(QStringLiteral("Malaufgaben"));
+        QVERIFY(row >= 0);
+        problems->setCurrentIndex(row);
+        QCOMPARE(interfaceOf(drill, "cboProblem")->text(QAccessible::Value), QStringLiteral("Mal-Aufgaben"));
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(problems->view())->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Mal-Aufgaben"));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -407,7 +407,7 @@ Die Standardoptionen von Qt wie -platform und -style werden ebenfalls akzeptiert
     <message>
         <source>the number: learners who know it by heart</source>
         <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
-        <translation>Zahl: Lernende, die es auswendig können</translation>
+        <translation>Zahl: Kinder, die sie auswendig können</translation>
     </message>
 </context>
 <context>

@@ -408,7 +408,7 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>the number: learners who know it by heart</source>
         <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
-        <translation>el número: alumnos que lo saben de memoria</translation>
+        <translation>el número: alumnos que la saben de memoria</translation>
     </message>
 </context>
 <context>

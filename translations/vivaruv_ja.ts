@@ -407,7 +407,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>the number: learners who know it by heart</source>
         <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
-        <translation>数字：おぼえている子どもの人数</translation>
+        <translation>数字：おぼえた子の人数</translation>
     </message>
 </context>
 <context>

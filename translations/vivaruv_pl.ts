@@ -418,7 +418,7 @@ Standardowe opcje Qt, takie jak -platform i -style, też są przyjmowane; --help
     <message>
         <source>the number: learners who know it by heart</source>
         <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
-        <translation>liczba: uczniowie, którzy opanowali to na pamięć</translation>
+        <translation>liczba: ilu uczniów zna to na pamięć</translation>
     </message>
 </context>
 <context>

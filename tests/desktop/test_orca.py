@@ -17,7 +17,7 @@ LANGUAGES = {
     "en": dict(
         env={"LANG": "C.UTF-8"}, about_key="alt+a", stop_key="alt+p",
         title="Vivaruv", information="About Vivaruv", thanks="Thanks for downloading this program",
-        # The problem list in its language's order: its first item, and the third, which the run takes.
+        # The problem list in its language's order, as heard: its first item, and the third, which the run takes.
         problems="Problems", times="Time", first_item="Addition", third_item="Multiplication", two="Two Minutes", three="Three Minutes",
         operations={"plus": int.__add__, "minus": int.__sub__, "times": int.__mul__,
                     "divided by": int.__floordiv__},
@@ -29,7 +29,7 @@ LANGUAGES = {
     "de": dict(
         env={"LANG": "de_DE.UTF-8"}, about_key="alt+i", stop_key="alt+o",
         title="Vivaruv", information="Über Vivaruv", thanks="Danke fürs Herunterladen!",
-        problems="Aufgaben", times="Zeit", first_item="Plusaufgaben", third_item="Malaufgaben", two="Zwei Minuten", three="Drei Minuten",
+        problems="Aufgaben", times="Zeit", first_item="Plus-Aufgaben", third_item="Mal-Aufgaben", two="Zwei Minuten", three="Drei Minuten",
         operations={"plus": int.__add__, "minus": int.__sub__, "mal": int.__mul__,
                     "geteilt durch": int.__floordiv__},
         correct="Richtig.", wrong="Falsch.", empty="Schreib zuerst eine Antwort.",
