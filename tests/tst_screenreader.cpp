@@ -61,6 +61,26 @@ private Q_SLOTS:
 
 namespace {
 
+// The program's translation into a language for as long as this lives; English has none.
+class SpeakingIn
+{
+public:
+    explicit SpeakingIn(const QString &language)
+    {
+        if (language == u"en")
+            return;
+        if (!m_translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")))
+            qFatal("no translation into %s", qPrintable(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~SpeakingIn() { QCoreApplication::removeTranslator(&m_translator); }
+    SpeakingIn(const SpeakingIn &) = delete;
+    SpeakingIn &operator=(const SpeakingIn &) = delete;
+
+private:
+    QTranslator m_translator;
+};
+
 // What a screen reader reads of the answer box with the focus coming into it, and on Where Am I: its
 // description. The events themselves need a platform with an accessibility bridge; the suite on a
 // real display listens to them, and runs Orca.
@@ -567,13 +587,8 @@ void TestScreenReader::timesInWordsInEachLanguage()
     QFETCH(int, seconds);
     QFETCH(QString, words);
 
-    QTranslator translator;
-    if (language != u"en") {
-        QVERIFY(translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const SpeakingIn speaking(language);
     QCOMPARE(DrillSpeech::timeInWords(minutes, seconds), words);
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestScreenReader::informationWindowNamedAndRead()
@@ -632,12 +647,8 @@ void TestScreenReader::numbersInWordsWhereTheEngineSaysNoDigits()
 {
     QFETCH(QString, language);
     QFETCH(bool, digitsHeard);
-    QTranslator translator;
-    if (language != u"en") {
-        QVERIFY(translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&translator);
-    }
     {
+        const SpeakingIn speaking(language);
         DrillWindow drill;
         Announcements announcements(drill.form());
         drill.list("cboProblem")->setCurrentIndex(0);
@@ -651,28 +662,22 @@ void TestScreenReader::numbersInWordsWhereTheEngineSaysNoDigits()
         for (const QString &heard : QStringList{problem} + announcements.heard)
             QVERIFY2(heard.contains(digit) == digitsHeard, qPrintable(heard));
     }
-    QCoreApplication::removeTranslator(&translator);
     QCOMPARE(withNumbersAsHeard(QStringLiteral("7 times 8 is 56")), QStringLiteral("7 times 8 is 56"));
 }
 
 // eSpeak NG says 100 "いちひゃく" and 7 "しち" in Japanese: numbers standing alone are written in kana.
 void TestScreenReader::numbersInKanaInJapanese()
 {
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("vivaruv_ja"), QStringLiteral(":/i18n")));
-    QCoreApplication::installTranslator(&translator);
-    const QString heard = withNumbersAsHeard(QStringLiteral("7 かける 8 は 56、100 ぶんの 4、144"));
-    QCoreApplication::removeTranslator(&translator);
-    QCOMPARE(heard, QStringLiteral("なな かける はち は ごじゅうろく、ひゃく ぶんの よん、ひゃくよんじゅうよん"));
+    const SpeakingIn speaking(QStringLiteral("ja"));
+    QCOMPARE(withNumbersAsHeard(QStringLiteral("7 かける 8 は 56、100 ぶんの 4、144")),
+        QStringLiteral("なな かける はち は ごじゅうろく、ひゃく ぶんの よん、ひゃくよんじゅうよん"));
 }
 
 // German's speech engine reads "Malaufgaben" wrongly: the closed list's chosen item and the opened
 // list's item are both said "Mal-Aufgaben".
 void TestScreenReader::openedListSaysItsItemsAsTheClosedOne()
 {
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral("vivaruv_de"), QStringLiteral(":/i18n")));
-    QCoreApplication::installTranslator(&translator);
+    const SpeakingIn speaking(QStringLiteral("de"));
     {
         DrillWindow drill;
         QComboBox *problems = drill.list("cboProblem");
@@ -684,7 +689,6 @@ void TestScreenReader::openedListSaysItsItemsAsTheClosedOne()
         QVERIFY(item);
         QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Mal-Aufgaben"));
     }
-    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestScreenReader)
