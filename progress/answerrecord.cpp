@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <QList>
+#include <vector>
 
 namespace {
 
@@ -203,6 +204,30 @@ QByteArray answerLine(const AnswerRecord &record)
     return line;
 }
 
+namespace {
+
+// The text typed: most answers are a whole number up to 999 in ASCII digits, whose texts are made once
+// and shared by every record that holds them.
+QString answerText(QByteArrayView typed)
+{
+    static const std::vector<QString> numbers = [] {
+        std::vector<QString> texts(1000);
+        for (int number = 0; number < 1000; ++number)
+            texts[std::size_t(number)] = QString::number(number);
+        return texts;
+    }();
+    const bool plainNumber = !typed.isEmpty() && typed.size() <= 3 && (typed.size() == 1 || typed.front() != '0')
+        && std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!plainNumber)
+        return QString::fromUtf8(typed);
+    int number = 0;
+    for (const char digit : typed)
+        number = number * 10 + (digit - '0');
+    return numbers[std::size_t(number)];
+}
+
+} // namespace
+
 std::optional<AnswerRecord> readAnswerLine(const QByteArray &line)
 {
     QByteArrayView f[FieldCount];
@@ -254,7 +279,7 @@ std::optional<AnswerRecord> readAnswerLine(const QByteArray &line)
     record.number1 = *number1;
     record.number2 = *number2;
     record.expected = *expected;
-    record.answer = QString::fromUtf8(f[7]);
+    record.answer = answerText(f[7]);
     if (f[8] != "1" && f[8] != "0")
         return std::nullopt;
     record.correct = f[8] == "1";

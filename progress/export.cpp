@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <QSaveFile>
+#include <vector>
 
 namespace {
 
@@ -21,23 +22,33 @@ QString harmless(const QString &text)
 
 } // namespace
 
-std::optional<QString> exportAnswers(QList<AnswerRecord> records, const QString &path)
+std::optional<QString> exportAnswers(const QList<AnswerRecord> &records, const QString &path)
 {
-    std::stable_sort(records.begin(), records.end(), [](const AnswerRecord &a, const AnswerRecord &b) {
-        if (a.learner != b.learner)
-            return a.learner < b.learner;
-        return a.runStarted < b.runStarted;
+    // A class's year is some hundred thousand answers: they are put in order by reference.
+    std::vector<const AnswerRecord *> inOrder;
+    inOrder.reserve(std::size_t(records.size()));
+    for (const AnswerRecord &record : records)
+        inOrder.push_back(&record);
+    std::stable_sort(inOrder.begin(), inOrder.end(), [](const AnswerRecord *a, const AnswerRecord *b) {
+        if (a->learner != b->learner)
+            return a->learner < b->learner;
+        return a->runStarted < b->runStarted;
     });
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     QByteArray contents("\xef\xbb\xbf");
+    contents.reserve(records.size() * 80);
     contents += AnswerColumns;
     contents += "\r\n";
-    for (AnswerRecord &record : records) {
-        record.learner = harmless(record.learner);
-        record.answer = harmless(record.answer);
-        contents += answerLine(record);
+    QString learner, harmlessLearner;
+    for (const AnswerRecord *record : inOrder) {
+        AnswerRecord line = *record;
+        if (line.learner != learner)
+            harmlessLearner = harmless(learner = line.learner);
+        line.learner = harmlessLearner;
+        line.answer = harmless(line.answer);
+        contents += answerLine(line);
         contents += "\r\n";
     }
     if (file.write(contents) != contents.size() || !file.commit())

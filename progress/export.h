@@ -14,4 +14,4 @@
 // that tells spreadsheets so, a header line, one line a record in the order of learner and time; a text
 // that a spreadsheet would take for a formula ("=...") begins with an apostrophe. Why it failed, or
 // nothing.
-std::optional<QString> exportAnswers(QList<AnswerRecord> records, const QString &path);
+std::optional<QString> exportAnswers(const QList<AnswerRecord> &records, const QString &path);

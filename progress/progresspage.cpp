@@ -11,6 +11,7 @@
 #include "records.h"
 #include "runchart.h"
 
+#include <algorithm>
 #include <map>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -118,13 +119,36 @@ void ProgressPage::load(const QString &folder, int fastSeconds)
     timer.start();
     m_folder = folder;
     m_fastSeconds = fastSeconds;
-    Records::Read read = Records::readFolder(folder);
-    m_records = std::move(read.records);
+    std::map<QString, QList<AnswerRecord>> byLearner;
+    QStringList skipped;
+    for (Records::Read &file : Records::readEachFile(folder)) {
+        skipped += file.skipped;
+        if (file.records.isEmpty())
+            continue;
+        // A file holds one learner's answers, on one computer: taken whole where it is the learner's
+        // first.
+        const QString name = file.records.constFirst().learner;
+        QList<AnswerRecord> &own = byLearner[name];
+        const bool oneLearner = std::all_of(file.records.cbegin(), file.records.cend(),
+            [&](const AnswerRecord &record) { return record.learner == name; });
+        if (own.isEmpty() && oneLearner) {
+            own = std::move(file.records);
+            continue;
+        }
+        for (AnswerRecord &record : file.records)
+            byLearner[record.learner].push_back(std::move(record));
+    }
+    m_learners.clear();
+    for (auto &[name, records] : byLearner) {
+        FactStats stats(records, fastSeconds);
+        QList<RunResult> runs = runsOf(records);
+        m_learners.emplace(name, Learner{std::move(records), std::move(stats), std::move(runs)});
+    }
     //: Over the lines and files of kept answers that could not be read, each said below.
-    lblSkipped->setText(read.skipped.isEmpty()
+    lblSkipped->setText(skipped.isEmpty()
             ? QString()
-            : tr("Some answers could not be read:") + u'\n' + QStringList(read.skipped.mid(0, 10)).join(u'\n')
-                + (read.skipped.size() > 10 ? tr("\n… and %n more.", nullptr, int(read.skipped.size() - 10))
+            : tr("Some answers could not be read:") + u'\n' + QStringList(skipped.mid(0, 10)).join(u'\n')
+                + (skipped.size() > 10 ? tr("\n… and %n more.", nullptr, int(skipped.size() - 10))
                                             : QString()));
     const QString chosen = chosenLearner();
     const QSignalBlocker blocker(cboLearner);
@@ -132,9 +156,8 @@ void ProgressPage::load(const QString &folder, int fastSeconds)
     //: The first item of the list of learners: everyone's answers together.
     cboLearner->addItem(tr("The whole class"), WholeClass);
     QStringList learners;
-    for (const AnswerRecord &record : m_records)
-        if (!learners.contains(record.learner))
-            learners << record.learner;
+    for (const auto &[name, learner] : m_learners)
+        learners << name;
     std::sort(learners.begin(), learners.end(),
         [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     for (const QString &learner : learners)
@@ -154,12 +177,17 @@ QString ProgressPage::chosenLearner() const
 QList<AnswerRecord> ProgressPage::chosenRecords() const
 {
     const QString learner = chosenLearner();
-    if (learner.isEmpty())
-        return m_records;
+    if (!learner.isEmpty()) {
+        const auto found = m_learners.find(learner);
+        return found == m_learners.end() ? QList<AnswerRecord>() : found->second.records;
+    }
+    qsizetype answers = 0;
+    for (const auto &[name, learner] : m_learners)
+        answers += learner.records.size();
     QList<AnswerRecord> records;
-    for (const AnswerRecord &record : m_records)
-        if (record.learner == learner)
-            records << record;
+    records.reserve(answers);
+    for (const auto &[name, learner] : m_learners)
+        records += learner.records;
     return records;
 }
 
@@ -174,10 +202,11 @@ void ProgressPage::showChosen()
     lblLegend->setText(factGridLegend(learner.isEmpty()));
     grdFacts->setAccessibleDescription(lblLegend->text());
     if (!learner.isEmpty()) {
-        const QList<AnswerRecord> records = chosenRecords();
-        m_grid->showLearner(type, FactStats(records, m_fastSeconds));
+        const auto found = m_learners.find(learner);
+        const Learner chosen = found != m_learners.end() ? found->second : Learner{{}, FactStats({}, m_fastSeconds), {}};
+        m_grid->showLearner(type, chosen.stats);
         QList<RunResult> runs;
-        for (const RunResult &run : runsOf(records))
+        for (const RunResult &run : chosen.runs)
             if (run.type == type)
                 runs << run;
         chrRuns->setRuns(runs);
@@ -186,9 +215,6 @@ void ProgressPage::showChosen()
         return;
     }
     // The whole class: the grid counts each fact's learners, and each learner has a line.
-    std::map<QString, QList<AnswerRecord>> byLearner;
-    for (const AnswerRecord &record : m_records)
-        byLearner[record.learner] << record;
     QList<FactStats> stats;
     m_class->clear();
     m_class->setHorizontalHeaderLabels({
@@ -207,11 +233,11 @@ void ProgressPage::showChosen()
         //: A column of the class's table: when the learner last practised the type.
         tr("Last practised"),
     });
-    for (const auto &[name, records] : byLearner) {
-        FactStats learnerStats(records, m_fastSeconds);
+    for (const auto &[name, learner] : m_learners) {
+        const FactStats &learnerStats = learner.stats;
         stats << learnerStats;
         QList<RunResult> runs;
-        for (const RunResult &run : runsOf(records))
+        for (const RunResult &run : learner.runs)
             if (run.type == type)
                 runs << run;
         int answered = 0, right = 0;

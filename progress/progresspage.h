@@ -6,7 +6,9 @@
 #pragma once
 
 #include "answerrecord.h"
+#include "factstats.h"
 
+#include <map>
 #include <QWidget>
 
 class FactGridModel;
@@ -44,7 +46,15 @@ private:
 
     QString m_folder;
     int m_fastSeconds = 3;
-    QList<AnswerRecord> m_records;
+    // Each learner's kept answers, in the order read, with what they say of each fact and the runs
+    // they make, worked out once a load.
+    struct Learner
+    {
+        QList<AnswerRecord> records;
+        FactStats stats;
+        QList<RunResult> runs;
+    };
+    std::map<QString, Learner> m_learners;
     qint64 m_loadMilliseconds = 0;
 
     QComboBox *cboLearner = nullptr;

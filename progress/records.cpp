@@ -107,6 +107,7 @@ Read readFile(const QString &path)
                                 .arg(name);
         return read;
     }
+    read.records.reserve(contents.count('\n'));
     int lineNumber = 1;
     while (at >= 0 && at + 1 < contents.size()) {
         const qsizetype start = at + 1;
@@ -126,7 +127,7 @@ Read readFile(const QString &path)
     return read;
 }
 
-Read readFolder(const QString &folder, const QString &learner)
+std::vector<Read> readEachFile(const QString &folder, const QString &learner)
 {
     QStringList files = answerFiles(folder);
     if (!learner.isEmpty()) {
@@ -140,24 +141,33 @@ Read readFolder(const QString &folder, const QString &learner)
         if (!files.contains(own) && QFileInfo::exists(QDir(folder).filePath(own)))
             files << own;
     }
-    // The files are read side by side, a share of them on each core.
-    std::vector<Read> parts(std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 8)));
+    // The files are read side by side, a share of them on each core, and put together once.
+    std::vector<Read> reads(std::size_t(files.size()));
     std::vector<std::thread> readers;
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        readers.emplace_back([&, part] {
-            for (qsizetype i = qsizetype(part); i < files.size(); i += qsizetype(parts.size())) {
-                Read read = readFile(QDir(folder).filePath(files[i]));
-                parts[part].records += std::move(read.records);
-                parts[part].skipped += read.skipped;
-            }
+    const qsizetype cores = std::max(1u, std::min<unsigned>(std::thread::hardware_concurrency(), 8));
+    for (qsizetype core = 0; core < cores; ++core) {
+        readers.emplace_back([&, core] {
+            for (qsizetype i = core; i < files.size(); i += cores)
+                reads[std::size_t(i)] = readFile(QDir(folder).filePath(files[i]));
         });
     }
     for (std::thread &reader : readers)
         reader.join();
+    return reads;
+}
+
+Read readFolder(const QString &folder, const QString &learner)
+{
+    std::vector<Read> reads = readEachFile(folder, learner);
     Read read;
-    for (Read &part : parts) {
-        read.records += std::move(part.records);
-        read.skipped += part.skipped;
+    qsizetype answers = 0;
+    for (const Read &file : reads)
+        answers += file.records.size();
+    read.records.reserve(answers);
+    for (Read &file : reads) {
+        for (AnswerRecord &record : file.records)
+            read.records.push_back(std::move(record));
+        read.skipped += file.skipped;
     }
     return read;
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace Records {
 
@@ -38,6 +39,8 @@ struct Read
 
 // Every file of answers in the folder, or only the learner's.
 Read readFolder(const QString &folder, const QString &learner = QString());
+// The same, a Read for each file.
+std::vector<Read> readEachFile(const QString &folder, const QString &learner = QString());
 Read readFile(const QString &path);
 
 // The learners whose answers the folder holds, by their files' names.
