@@ -207,9 +207,10 @@ void TestSettings::settingsFile_data()
             greatest.problems = 100;
             return greatest;
         }() << QStringList{};
-    QTest::newRow("not a settings file at all") << QByteArray("\x7f"
-                                                              "ELF\x02\x01\x01\0\0\0\xff\xfe[=\n=]\n\0\0",
-        22) << none << QStringList{"*"};
+    static const char binary[] = "\x7f"
+                                 "ELF\x02\x01\x01\0\0\0\xff\xfe[=\n=]\n\0\0";
+    QTest::newRow("not a settings file at all")
+        << QByteArray(binary, sizeof binary - 1) << none << QStringList{"*"};
 }
 
 // What each key reads, and that a refused value leaves the rest as they would be without it.
