@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <QList>
 #include <vector>
 
@@ -151,8 +152,10 @@ std::optional<QDateTime> timeWithOffset(QByteArrayView field)
 // same time, so the last one written is kept.
 QByteArray timeText(const QDateTime &time)
 {
-    thread_local QDateTime lastTime;
-    thread_local QByteArray lastText;
+    static std::mutex last;
+    static QDateTime lastTime;
+    static QByteArray lastText;
+    const std::lock_guard<std::mutex> lock(last);
     if (time == lastTime && time.offsetFromUtc() == lastTime.offsetFromUtc() && !lastText.isEmpty())
         return lastText;
     const int offset = time.offsetFromUtc();
@@ -230,30 +233,30 @@ QString answerText(QByteArrayView typed)
 
 std::optional<AnswerRecord> readAnswerLine(const QByteArray &line)
 {
+    AnswerLineCache cache;
+    return readAnswerLine(line, cache);
+}
+
+std::optional<AnswerRecord> readAnswerLine(const QByteArray &line, AnswerLineCache &cache)
+{
     QByteArrayView f[FieldCount];
-    thread_local QByteArray store;
-    if (splitFields(line, f, FieldCount, store) != FieldCount)
+    if (splitFields(line, f, FieldCount, cache.fields) != FieldCount)
         return std::nullopt;
     AnswerRecord record;
-    // The files hold many lines of one learner and of one run: the last name and time read are kept.
-    thread_local QByteArray lastLearnerBytes;
-    thread_local QString lastLearner;
-    if (f[0] != lastLearnerBytes) {
-        lastLearnerBytes = f[0].toByteArray();
-        lastLearner = QString::fromUtf8(f[0]);
+    if (f[0] != cache.learnerBytes) {
+        cache.learnerBytes = f[0].toByteArray();
+        cache.learner = QString::fromUtf8(f[0]);
     }
-    record.learner = lastLearner;
+    record.learner = cache.learner;
     if (record.learner.isEmpty() || record.learner.contains(QChar::ReplacementCharacter))
         return std::nullopt;
-    thread_local QByteArray lastStartedBytes;
-    thread_local std::optional<QDateTime> lastStarted;
-    if (f[1] != lastStartedBytes) {
-        lastStartedBytes = f[1].toByteArray();
-        lastStarted = timeWithOffset(f[1]);
+    if (f[1] != cache.startedBytes) {
+        cache.startedBytes = f[1].toByteArray();
+        cache.started = timeWithOffset(f[1]);
     }
-    if (!lastStarted)
+    if (!cache.started)
         return std::nullopt;
-    record.runStarted = *lastStarted;
+    record.runStarted = *cache.started;
     const auto type = std::find_if(
         std::begin(TypeWords), std::end(TypeWords), [&](const char *word) { return f[2] == word; });
     if (type == std::end(TypeWords))

@@ -50,3 +50,15 @@ QByteArray answerLine(const AnswerRecord &record);
 // The record a line holds, or nothing for a line that is damaged, cut short or not a record: every
 // field must read, and the seconds must have their tenth, so a line cut anywhere does not read.
 std::optional<AnswerRecord> readAnswerLine(const QByteArray &line);
+
+// What the lines of one file share, kept from one line to the next: a file holds many lines of one
+// learner and of one run. One for each file read, on the thread that reads it.
+struct AnswerLineCache
+{
+    QByteArray fields;
+    QByteArray learnerBytes;
+    QString learner;
+    QByteArray startedBytes;
+    std::optional<QDateTime> started;
+};
+std::optional<AnswerRecord> readAnswerLine(const QByteArray &line, AnswerLineCache &cache);

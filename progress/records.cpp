@@ -108,6 +108,7 @@ Read readFile(const QString &path)
         return read;
     }
     read.records.reserve(contents.count('\n'));
+    AnswerLineCache cache;
     int lineNumber = 1;
     while (at >= 0 && at + 1 < contents.size()) {
         const qsizetype start = at + 1;
@@ -116,7 +117,7 @@ Read readFile(const QString &path)
         ++lineNumber;
         if (line.isEmpty())
             continue;
-        if (std::optional<AnswerRecord> record = readAnswerLine(line))
+        if (std::optional<AnswerRecord> record = readAnswerLine(line, cache))
             read.records << std::move(*record);
         else
             //: A line of a file of answers that is damaged or cut short: the file and the line's number.

@@ -14,6 +14,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -71,10 +72,38 @@ bool makeFile(const QString &path, bool classFolder, QString *error)
     return true;
 }
 
+#ifdef Q_OS_WIN
+// Windows writes at the file's end, whatever another program has written meanwhile, only through a
+// handle that may append and nothing else; Qt's own appending seeks to the end first, and two copies
+// of the program would write over each other's lines.
+bool writeAtTheEnd(const QString &path, const QByteArray &line, QString *error)
+{
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+        FILE_APPEND_DATA | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        *error = qt_error_string(int(GetLastError()));
+        return false;
+    }
+    DWORD written = 0;
+    const bool whole = WriteFile(file, line.constData(), DWORD(line.size()), &written, nullptr)
+        && written == DWORD(line.size()) && FlushFileBuffers(file);
+    if (!whole)
+        *error = qt_error_string(int(GetLastError()));
+    CloseHandle(file);
+    return whole;
+}
+#endif
+
 bool appendLine(const QString &path, QByteArray line, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+#ifdef Q_OS_WIN
+    const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
+#else
+    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered;
+#endif
+    if (!file.open(mode)) {
         *error = file.errorString();
         return false;
     }
@@ -89,11 +118,16 @@ bool appendLine(const QString &path, QByteArray line, QString *error)
         line.prepend('\n');
     line += '\n';
     // One write of the whole line, so that two copies of the program writing at once do not mix theirs.
+#ifdef Q_OS_WIN
+    file.close();
+    return writeAtTheEnd(path, line, error);
+#else
     if (file.write(line) != line.size() || !sync(file)) {
         *error = file.errorString();
         return false;
     }
     return true;
+#endif
 }
 
 } // namespace

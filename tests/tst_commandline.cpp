@@ -197,6 +197,10 @@ void TestCommandLine::qtOptionsReachQt()
 // the same.
 void TestCommandLine::refusedSettingsSaidOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps a user's settings in its own application data folder, which no environment "
+          "variable moves to a test's folder");
+#endif
     QTemporaryDir folder;
     QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("home/vivaruv"))));
     QFile file(folder.filePath(QStringLiteral("home/vivaruv/vivaruv.conf")));

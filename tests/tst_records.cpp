@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -264,9 +265,12 @@ void TestRecords::killedWhileWritingLosesNothingElse()
 {
     QTemporaryDir folder;
     for (int round = 0; round < 4; ++round) {
+        const qint64 written = QFileInfo(onlyFile(folder.path())).size();
         QProcess *writer = startWriter(folder.path(), QStringLiteral("Ben"), 100000, this);
         QVERIFY(writer->waitForStarted());
-        QTest::qWait(150 + 70 * round);
+        // Killed while it writes, however long it takes to start.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(onlyFile(folder.path())).size() > written, 60000);
+        QTest::qWait(20 + 30 * round);
         writer->kill();
         writer->waitForFinished();
     }
