@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
@@ -30,6 +31,26 @@ bool sync(QFile &file)
 #else
     return fdatasync(file.handle()) == 0;
 #endif
+}
+
+// Gives the temporary file the path, unless a file has it already. Qt renames without replacing on
+// Linux in one step; on Windows it looks first and then renames, and a file another copy put there
+// in between would be replaced with the lines written to it. A second name for the file, as a hard
+// link, is made only where none is, in one step.
+bool putInPlace(const QString &temporary, const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QString target = QDir::toNativeSeparators(path), source = QDir::toNativeSeparators(temporary);
+    if (CreateHardLinkW(reinterpret_cast<const wchar_t *>(target.utf16()),
+            reinterpret_cast<const wchar_t *>(source.utf16()), nullptr)) {
+        QFile::remove(temporary);
+        return true;
+    }
+    // A file system without hard links.
+    if (GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS)
+        return false;
+#endif
+    return QFile::rename(temporary, path);
 }
 
 QFile::Permissions filePermissions(bool classFolder)
@@ -61,8 +82,8 @@ bool makeFile(const QString &path, bool classFolder, QString *error)
         QFile::remove(temporary);
         return false;
     }
-    // Renaming never replaces a file: where another copy made it first, that one is kept.
-    if (!QFile::rename(temporary, path)) {
+    // The file appears whole, and never replaces one that another copy made first: that one is kept.
+    if (!putInPlace(temporary, path)) {
         QFile::remove(temporary);
         if (!QFileInfo::exists(path)) {
             *error = file.errorString();
@@ -97,6 +118,14 @@ bool writeAtTheEnd(const QString &path, const QByteArray &line, QString *error)
 
 bool appendLine(const QString &path, QByteArray line, QString *error)
 {
+#ifdef Q_OS_WIN
+    // A file is written by the copies of the program on one computer. Windows appends each write
+    // whole, but Wine does not: the copies take turns. A lock left by a copy that ended abruptly is
+    // taken over after a while; and where none can be had, the line is written all the same.
+    QLockFile turn(path + QStringLiteral(".lock"));
+    turn.setStaleLockTime(10000);
+    turn.tryLock(5000);
+#endif
     QFile file(path);
 #ifdef Q_OS_WIN
     const QIODevice::OpenMode mode = QIODevice::ReadOnly | QIODevice::Unbuffered;
