@@ -12,10 +12,13 @@
 #include <memory>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -25,10 +28,10 @@ template <class Control> Control *control(QWidget *window, const char *name)
     return window->findChild<Control *>(QString::fromLatin1(name));
 }
 
-// A shown drill window with its choices made.
-std::unique_ptr<Form1> readyWindow()
+// A shown drill window with its choices made, with the teacher's settings given or none.
+std::unique_ptr<Form1> readyWindow(const TeacherSettings &settings = TeacherSettings())
 {
-    auto window = std::make_unique<Form1>();
+    auto window = std::make_unique<Form1>(nullptr, settings);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
@@ -87,22 +90,60 @@ void startToFirstProblem(benchmark::State &state)
         [&] { start->click(); });
 }
 
-void checkToNextProblem(benchmark::State &state)
+// Typed answers and Check, one after another, in a run that starts afresh well before its hundredth.
+void timeChecks(benchmark::State &state, QWidget *window)
 {
-    const auto window = readyWindow();
-    auto *answer = control<QLineEdit>(window.get(), "txtAnsw");
-    auto *check = control<QPushButton>(window.get(), "cmdCheck");
-    control<QPushButton>(window.get(), "cmdStart")->click();
+    auto *answer = control<QLineEdit>(window, "txtAnsw");
+    auto *check = control<QPushButton>(window, "cmdCheck");
+    control<QPushButton>(window, "cmdStart")->click();
     int answered = 0;
     timeSteps(
         state,
         [&] {
-            // Well before the hundredth answer.
-            if (++answered % 90 == 0)
-                restartRun(window.get());
+            if (++answered % 90 == 0) {
+                restartRun(window);
+                // What the new run repaints, and a review window closed, are not the Check's time.
+                QCoreApplication::processEvents();
+            }
             answer->setText(QStringLiteral("42"));
         },
         [&] { check->click(); });
+}
+
+void checkToNextProblem(benchmark::State &state)
+{
+    timeChecks(state, readyWindow().get());
+}
+
+// Closes each window that opens over the drill, such as the review of the misses that a Stop opens.
+class WindowsOverTheDrillClosed : public QObject
+{
+public:
+    WindowsOverTheDrillClosed() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog *>(watched))
+            QTimer::singleShot(0, watched, [dialog = static_cast<QDialog *>(watched)] { dialog->reject(); });
+        return false;
+    }
+};
+
+// Every option on: the teacher's facts dealt, the right answer shown after a wrong one, the misses
+// kept for the review, weak facts first, and each answer kept on disk by the writer's thread.
+void checkWithEveryOptionOn(benchmark::State &state)
+{
+    const WindowsOverTheDrillClosed closed;
+    QTemporaryDir folder;
+    TeacherSettings settings;
+    settings.factsOf(ProblemType::Multiplication) = FactLists{{2, 3, 4, 5, 6, 7, 8, 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    settings.showRightAnswer = true;
+    settings.reviewMisses = true;
+    settings.keepRecords = true;
+    settings.weakFirst = true;
+    settings.recordsFolder = folder.path();
+    timeChecks(state, readyWindow(settings).get());
 }
 
 void oneTick(benchmark::State &state)
@@ -124,6 +165,7 @@ void oneTick(benchmark::State &state)
 
 BENCHMARK(startToFirstProblem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(checkToNextProblem)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(checkWithEveryOptionOn)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(oneTick)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])

@@ -4,8 +4,12 @@
 #include "announcer.h"
 
 #include "accessiblewindow.h"
+#include "spokenproblem.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -34,7 +38,24 @@ Announcer::Announcer(QWidget *window)
 
 void Announcer::announce(const QString &news)
 {
-    setAccessibleName(news);
+    setAccessibleName(withNumbersAsHeard(news));
     hide();
     show();
+}
+
+void Announcer::announceAfterTheWindow(const QString &news)
+{
+    if (m_afterTheWindow.isEmpty())
+        window()->installEventFilter(this);
+    m_afterTheWindow = news;
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::WindowActivate && !m_afterTheWindow.isEmpty()) {
+        window()->removeEventFilter(this);
+        QTimer::singleShot(WindowSaid, this,
+            [this, news = std::exchange(m_afterTheWindow, QString())] { announce(news); });
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -16,5 +16,17 @@ class Announcer : public QWidget
 public:
     explicit Announcer(QWidget *window);
 
+    // Milliseconds that a screen reader takes to say a window that becomes active.
+    static constexpr int WindowSaid = 300;
+
     void announce(const QString &news);
+    // Tells the news once the window has next become active and the screen reader has said it,
+    // which it would otherwise cut short.
+    void announceAfterTheWindow(const QString &news);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_afterTheWindow;
 };

@@ -5,7 +5,10 @@
 
 #include "designcolours.h"
 #include "fonts.h"
+#include "languageways.h"
 #include "listkeys.h"
+#include "numberlabel.h"
+#include "spokenproblem.h"
 #include "signpicture.h"
 #include "translations.h"
 
@@ -141,10 +144,12 @@ void fitKeyAfterWord(QPushButton *button)
     const QRegularExpressionMatch match = keyAfterWord.match(button->text());
     if (!match.hasMatch())
         return;
-    const QString word = match.captured(1);
+    // "शुरू (&S)" keeps no blank after the word where the key does not fit.
+    const QString word = match.captured(1).trimmed();
     const QChar key = match.captured(2).at(0).toUpper();
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-    const QString whole = word + u'(' + key + u')';
+    // The caption as it is shown, with its blank, and the key without the "&".
+    const QString whole = QString(button->text()).remove(u'&');
     if (button->fontMetrics().horizontalAdvance(whole) + 2 * margin <= button->width())
         return;
     button->setText(word);
@@ -204,6 +209,11 @@ template <class Control> Control *create(QWidget *window, const ControlDesign &d
     if constexpr (std::is_same_v<Control, QLabel>) {
         if (design.kind == ControlKind::Image && isSign(design.caption))
             return new SignPicture(design.caption, window);
+        // A language that writes other digits than ASCII shows its numbers in them; not a wrapped text,
+        // such as an address abroad.
+        if (design.kind == ControlKind::Label && !(design.settings & ControlSetting::WordWrap)
+            && withLanguagesDigits(QStringLiteral("0%")) != u"0%")
+            return new NumberLabel(window);
     }
     return new Control(window);
 }
@@ -225,6 +235,11 @@ void buildControls(QWidget *window, std::initializer_list<ControlDesign> control
                 }
                 if constexpr (std::is_same_v<QPushButton, Control>)
                     fitKeyAfterWord(control);
+                // A caption in words the speech engine cannot read is named in words it can.
+                if constexpr (std::is_same_v<QPushButton, Control> || std::is_same_v<QLabel, Control>) {
+                    if (const std::optional<QString> said = saidInstead(shownCaption(window, design)))
+                        control->setAccessibleName(*said);
+                }
             },
             design.member);
     }
@@ -294,12 +309,14 @@ void keepLeftToRight(std::initializer_list<QWidget *> group)
     }
 }
 
-void setListItems(QComboBox *list, const QStringList &items)
+void setListItems(QComboBox *list, const QStringList &items, const QList<int> &shownOrder)
 {
     std::vector<int> order(items.size());
     for (int i = 0; i < items.size(); ++i)
         order[i] = i;
-    if (list->insertPolicy() == QComboBox::InsertAlphabetically) {
+    if (!shownOrder.isEmpty()) {
+        order.assign(shownOrder.cbegin(), shownOrder.cend());
+    } else if (list->insertPolicy() == QComboBox::InsertAlphabetically) {
         const QCollator collator;
         std::stable_sort(order.begin(), order.end(),
             [&](int a, int b) { return collator.compare(items[a], items[b]) < 0; });

@@ -70,5 +70,5 @@ void keepLeftToRight(std::initializer_list<QWidget *> group);
 
 // Fills a list with its items; each keeps its place in the given order as its data, so the program
 // chooses by that place whatever language the item is shown in. A sorted list orders them by the
-// user's collation.
-void setListItems(QComboBox *list, const QStringList &items);
+// user's collation, unless the places are given in the order the list is to show them.
+void setListItems(QComboBox *list, const QStringList &items, const QList<int> &shownOrder = {});

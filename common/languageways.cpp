@@ -3,6 +3,8 @@
 
 #include "languageways.h"
 
+#include "translations.h"
+
 const std::vector<LanguageWays> &languageWays()
 {
     // A child reads the problem in the signs of their school books; docs/translations.md and each
@@ -10,7 +12,8 @@ const std::vector<LanguageWays> &languageWays()
     // of Arabic and Devanagari, whose letters keep within the lines the captions were made for, and
     // the Chinese or Japanese face as the language writes the characters the two share.
     static const std::vector<LanguageWays> languages{
-        {"ar", {"times", "divide"}, "Noto Sans Arabic UI"},
+        // The schools of Egypt and the Arab East write the Arabic-Indic digits.
+        {"ar", {"times", "divide"}, "Noto Sans Arabic UI", u'\u0660', u'\u066a'},
         {"de", {"dot", "colon"}},
         {"es", {"times", "colon"}},
         {"fr", {"times", "colon"}},
@@ -44,4 +47,19 @@ LanguageWays waysOf(const QString &language)
 SchoolSigns schoolSigns(const QString &language)
 {
     return waysOf(language).signs;
+}
+
+QString withLanguagesDigits(const QString &text)
+{
+    const LanguageWays ways = waysOf(textLanguage());
+    if (ways.zeroDigit == u'0' && ways.percentSign == u'%')
+        return text;
+    QString shown = text;
+    for (QChar &character : shown) {
+        if (character >= u'0' && character <= u'9')
+            character = QChar(char16_t(ways.zeroDigit + (character.unicode() - u'0')));
+        else if (character == u'%')
+            character = QChar(ways.percentSign);
+    }
+    return shown;
 }

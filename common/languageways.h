@@ -27,6 +27,9 @@ struct LanguageWays
     // The face of its script where the faces the controls were made for lack it; none where they write
     // it.
     const char *scriptFace = nullptr;
+    // The digits its schools write numbers in, by the one for zero, and its percent sign.
+    char16_t zeroDigit = u'0';
+    char16_t percentSign = u'%';
 };
 
 // Every language the program has a translation for, each once. English, the language the program is
@@ -39,3 +42,8 @@ LanguageWays waysOf(const QString &language);
 
 // The signs and the problem's direction of that language.
 SchoolSigns schoolSigns(const QString &language);
+
+// The text as the language of the program's texts writes its numbers: every ASCII digit in that
+// language's digits and the percent sign in its own; the text as it is where the language writes
+// ASCII digits, as most do.
+QString withLanguagesDigits(const QString &text);

@@ -42,6 +42,28 @@ bool isEnglish(const QString &language)
     QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
     //: The answer box's menu.
     QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    //: --help: the first line, before the program's name and options ("Usage: vivaruv [options]").
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    //: --help: what stands for the options in "Usage: vivaruv [options]".
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    //: --help: the heading over the list of options.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    //: --help: the heading over the list of arguments.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    //: --help: what -h and --help do.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    //: --help: what --help-all does.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    //: --help: what -v and --version do.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    //: A mistake on the command line: an option the program does not know.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    //: A mistake on the command line: options the program does not know, listed.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    //: A mistake on the command line: an option whose value is missing.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    //: A mistake on the command line: a value given to an option that takes none.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
 };
 
 QString &installedLanguage()

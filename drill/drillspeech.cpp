@@ -6,6 +6,7 @@
 #include "common/accessiblewindow.h"
 #include "common/announcer.h"
 #include "common/listkeys.h"
+#include "common/spokenproblem.h"
 #include "spokenlist.h"
 
 #include <QAccessible>
@@ -23,9 +24,7 @@ namespace {
 // Whole minutes left, and these seconds of the last minute, are said during a run.
 constexpr int SpokenSeconds[] = {30, 10};
 
-// Milliseconds that a screen reader takes to say a window that becomes active, and the longest wait
-// for a window to become active again after its message.
-constexpr int WindowSaid = 300;
+// The longest wait for a window to become active again after its message.
 constexpr int WindowActivationWait = 1000;
 
 int number(const QLabel *label)
@@ -65,7 +64,7 @@ DrillSpeech::DrillSpeech(QWidget *window, const Controls &controls)
         // The closed list's arrow keys and letters choose without moving the focus, and the list's own
         // change tells screen readers nothing they speak; the opened list's items say themselves.
         connect(ListKeys::of(list), &ListKeys::itemChosenByKey, this,
-            [this, list] { m_announcer->announce(list->currentText()); });
+            [this, list] { m_announcer->announce(saidInstead(list->currentText()).value_or(list->currentText())); });
     }
     problemShown();
     clockShown();
@@ -82,29 +81,24 @@ DrillSpeech::DrillSpeech(QWidget *window, const Controls &controls)
 
 QString DrillSpeech::problem() const
 {
-    // The operations as words in a problem a screen reader says: "7 plus 8", "7 times 8".
-    const std::pair<QLabel *, QString> signs[] = {
-        //: The operation of an addition problem, as in "7 plus 8".
-        {m_controls.plus, tr("plus")},
-        //: The operation of a subtraction problem, as in "8 minus 7".
-        {m_controls.minus, tr("minus")},
-        //: The operation of a multiplication problem, as in "7 times 8".
-        {m_controls.times, tr("times")},
-        //: The operation of a division problem, as in "56 divided by 7".
-        {m_controls.dividedBy, tr("divided by")},
+    // The operation is the visible sign's.
+    const std::pair<QLabel *, ProblemType> signs[] = {
+        {m_controls.plus, ProblemType::Addition},
+        {m_controls.minus, ProblemType::Subtraction},
+        {m_controls.times, ProblemType::Multiplication},
+        {m_controls.dividedBy, ProblemType::Division},
     };
-    QString operation;
-    for (const auto &[sign, word] : signs) {
+    std::optional<ProblemType> type;
+    for (const auto &[sign, signsType] : signs) {
         if (!sign->isHidden())
-            operation = word;
+            type = signsType;
     }
-    //: A problem as a screen reader says it: the first number, the operation, the second number
-    //: ("7 times 8").
-    return tr("%1 %2 %3").arg(m_controls.first->text(), operation, m_controls.second->text());
+    return spokenProblem(type, m_controls.first->text(), m_controls.second->text());
 }
 
 void DrillSpeech::problemShown()
 {
+    m_answered = m_controls.first->accessibleName();
     m_controls.first->setAccessibleName(problem());
 }
 
@@ -120,8 +114,18 @@ QString DrillSpeech::timeInWords(int minutes, int seconds)
     const QString oneSecond = tr("1 second");
     //: Seconds of a time said in words, as in "1 minute 54 seconds".
     const QString someSeconds = tr("%n seconds", nullptr, seconds);
-    const QString minutesText = minutes == 1 ? oneMinute : someMinutes;
-    const QString secondsText = seconds == 1 ? oneSecond : someSeconds;
+    //: Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as
+    //: they must be heard: "count=words" pairs separated by "|", such as "3=ثلاث دقائق|4=أربع دقائق"
+    //: where the engine gives the number the wrong gender. Write "-" where it says every count right.
+    const QString minutesSaid = tr("SPOKEN_MINUTES");
+    //: Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard:
+    //: "count=words" pairs separated by "|", such as "2=两秒" where the engine says 二秒. Write "-"
+    //: where it says every count right.
+    const QString secondsSaid = tr("SPOKEN_SECONDS");
+    const QString minutesText = saidAs(minutesSaid, QString::number(minutes))
+                                    .value_or(minutes == 1 ? oneMinute : someMinutes);
+    const QString secondsText = saidAs(secondsSaid, QString::number(seconds))
+                                    .value_or(seconds == 1 ? oneSecond : someSeconds);
     if (seconds == 0 && minutes > 0)
         return minutesText;
     if (minutes == 0)
@@ -165,9 +169,11 @@ void DrillSpeech::describeAnswerBox()
         m_controls.answer->setToolTip(m_news);
         return;
     }
-    QStringList description{sentence(m_news), sentence(timeLeft())};
+    QStringList description{sentence(m_news)};
+    if (m_controls.clock)
+        description << sentence(timeLeft());
     // Before the first judged answer of a run the score says nothing.
-    if (m_controls.left->text() != u"100")
+    if (m_controls.left->text() != QString::number(m_controls.runLength))
         description << score();
     m_controls.answer->setToolTip(description.join(u' '));
 }
@@ -196,7 +202,7 @@ void DrillSpeech::runStarted()
     tellAnswerBox(problem());
 }
 
-void DrillSpeech::answerChecked(std::optional<bool> correct)
+void DrillSpeech::answerChecked(std::optional<bool> correct, const QString &rightAnswer)
 {
     QString news;
     if (!correct) {
@@ -205,6 +211,10 @@ void DrillSpeech::answerChecked(std::optional<bool> correct)
     } else if (*correct) {
         //: What a screen reader says after a right answer: the result, then the next problem.
         news = tr("Correct. %1").arg(problem());
+    } else if (!rightAnswer.isEmpty()) {
+        //: What a screen reader says after a wrong answer where the right one is shown: the result,
+        //: the problem answered with its right answer ("7 times 8 is 56"), then the next problem.
+        news = tr("Wrong. %1. %2").arg(spokenFact(m_answered, rightAnswer), problem());
     } else {
         //: What a screen reader says after a wrong answer: the result, then the next problem.
         news = tr("Wrong. %1").arg(problem());
@@ -216,7 +226,7 @@ void DrillSpeech::answerChecked(std::optional<bool> correct)
         m_announcer->announce(news);
 }
 
-void DrillSpeech::runEnded(End end, std::optional<bool> lastCorrect)
+void DrillSpeech::runEnded(End end, std::optional<bool> lastCorrect, const QString &rightAnswer)
 {
     QString news;
     switch (end) {
@@ -225,15 +235,28 @@ void DrillSpeech::runEnded(End end, std::optional<bool> lastCorrect)
         news = tr("Stopped.");
         break;
     case End::Finished:
-        //: What a screen reader says after the hundredth answer, before the score.
-        news = tr("All 100 problems done.");
+        if (m_controls.runLength == 100)
+            //: What a screen reader says after the hundredth answer, before the score.
+            news = tr("All 100 problems done.");
+        else if (m_controls.runLength == 1)
+            //: What a screen reader says after the answer of a run of one problem without a clock,
+            //: before the score.
+            news = tr("The problem is done.");
+        else
+            //: What a screen reader says after the last answer of a run of a number of problems
+            //: without a clock, before the score.
+            news = tr("All %n problems done.", nullptr, m_controls.runLength);
         break;
     case End::TimeUp:
         //: What a screen reader says when the time of a run is up, before the score.
         news = tr("Time is up.");
         break;
     }
-    if (lastCorrect) {
+    if (lastCorrect && !*lastCorrect && !rightAnswer.isEmpty()) {
+        //: The result of the last answer of a run where the right answer is shown: "Wrong. 7 times 8
+        //: is 56.", before the end of the run.
+        news = tr("Wrong. %1.").arg(spokenFact(m_answered, rightAnswer)) + u' ' + news;
+    } else if (lastCorrect) {
         //: The result of the last answer of a run, as a screen reader says it.
         news = (*lastCorrect ? tr("Correct.") : tr("Wrong.")) + u' ' + news;
     }
@@ -266,7 +289,7 @@ bool DrillSpeech::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == m_window && event->type() == QEvent::WindowActivate && !m_waitingNews.isEmpty()) {
         // Once the screen reader has said the window.
-        QTimer::singleShot(WindowSaid, this,
+        QTimer::singleShot(Announcer::WindowSaid, this,
             [this, news = std::exchange(m_waitingNews, QString())] { m_announcer->announce(news); });
     }
     return QObject::eventFilter(watched, event);

@@ -34,6 +34,9 @@ public:
         // Captions and the pieces of a reading that are read as part of another control's name.
         QList<std::pair<QLabel *, QWidget *>> captions;
         QList<QWidget *> unread;
+        // The problems of a run, and whether a clock counts its time.
+        int runLength = 100;
+        bool clock = true;
     };
 
     // How a run ended.
@@ -48,10 +51,12 @@ public:
     void clockTicked();
     // A run started: the first problem is heard as the focus comes into the answer box.
     void runStarted();
-    // An answer was checked: its result (none for an empty answer) and the next problem are heard.
-    void answerChecked(std::optional<bool> correct);
-    // A run ended; what the last answer was judged, if the end came with it, is heard with the score.
-    void runEnded(End end, std::optional<bool> lastCorrect = std::nullopt);
+    // An answer was checked: its result (none for an empty answer), the right answer where the window
+    // shows it after a wrong one, and the next problem are heard.
+    void answerChecked(std::optional<bool> correct, const QString &rightAnswer = QString());
+    // A run ended; what the last answer was judged, if the end came with it, is heard with the score,
+    // and the right answer where the window shows it.
+    void runEnded(End end, std::optional<bool> lastCorrect = std::nullopt, const QString &rightAnswer = QString());
 
     // Times and the score in words, as they are spoken: "1 minute 54 seconds".
     static QString timeInWords(int minutes, int seconds);
@@ -73,6 +78,8 @@ private:
     Announcer *m_announcer = nullptr;
     // Whether the focus came into the answer box since Check was pressed: it then says the news.
     bool m_focusCameIn = false;
+    // The problem shown before the one shown now, as it is said: the one last answered.
+    QString m_answered;
     // The last news about the run, which the answer box's description begins with.
     QString m_news;
     QString m_waitingNews;

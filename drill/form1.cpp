@@ -12,8 +12,9 @@
 #include "common/programicon.h"
 #include "common/translations.h"
 #include "drillspeech.h"
-#include "randomsource.h"
 #include "spokenlist.h"
+#include "practice/practice.h"
+#include "common/randomsource.h"
 
 #include <array>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -88,7 +90,7 @@ std::optional<int> chosenItem(const QComboBox *list)
 
 } // namespace
 
-Form1::Form1(RandomSource *random, QWidget *parent)
+Form1::Form1(RandomSource *random, const TeacherSettings &settings, const QString &learner, QWidget *parent)
     : QWidget(parent)
     , m_ownRandom(random ? nullptr : std::make_unique<ClockRandomSource>())
     , m_random(random ? random : m_ownRandom.get())
@@ -155,7 +157,12 @@ Form1::Form1(RandomSource *random, QWidget *parent)
     // clang-format on
 
     // In the order of ProblemType and of the time limits: the handlers choose by an item's place.
-    setListItems(cboProblem, {tr("Addition"), tr("Division"), tr("Multiplication"), tr("Subtraction")});
+    // English lists the types sorted, as they are written; every other language in the order its
+    // schools teach them, which no collation gives.
+    const QList<int> schoolOrder{int(ProblemType::Addition), int(ProblemType::Subtraction),
+        int(ProblemType::Multiplication), int(ProblemType::Division)};
+    setListItems(cboProblem, {tr("Addition"), tr("Division"), tr("Multiplication"), tr("Subtraction")},
+        textLanguage() == u"en" ? QList<int>() : schoolOrder);
     setListItems(cboTimer,
         {tr("Two Minutes"), tr("Three Minutes"), tr("Four Minutes"), tr("Five Minutes"), tr("Six Minutes"),
             tr("Seven Minutes"), tr("Eight Minutes")});
@@ -164,11 +171,24 @@ Form1::Form1(RandomSource *random, QWidget *parent)
         putPercentSignFirst(Label5, lblPercent);
     keepLeftToRight({lblmin, Label6, lblSecond});
     keepLeftToRight({lblPercent, Label5});
+    // Check stands after the answer box it checks, as in the design.
     if (signs.leftToRightProblems)
-        keepLeftToRight({lblNum1, imgAdd, imgMinus, imgMult, imgDivide, lblNum2, Image1, txtAnsw});
+        keepLeftToRight({lblNum1, imgAdd, imgMinus, imgMult, imgDivide, lblNum2, Image1, txtAnsw, cmdCheck});
     // Each caption may grow toward what it names.
     for (const Caption &caption : captions())
         giveCaptionRoom(caption.label, caption.names);
+    m_practice = new Practice(settings, learner, m_random,
+        {this, txtAnsw, cmdCheck, lblNum1->geometry() | lblNum2->geometry() | imgAdd->geometry() | Image1->geometry()
+                | txtAnsw->geometry()});
+    // Runs of a number of problems have no clock to show, nor a time to choose.
+    if (!settings.hasClock()) {
+        for (QWidget *clock : std::initializer_list<QWidget *>{lblmin, Label6, lblSecond, Label2, cboTimer})
+            clock->hide();
+        //: Where the clock shows in runs against it: a run of a number of problems has none.
+        Label3->setText(tr("No time limit"));
+        giveCaptionRoom(Label3);
+        lblLeft->setText(runLength());
+    }
     nameForScreenReaders();
 
     tmrFinish->setInterval(1000);
@@ -272,6 +292,8 @@ void Form1::nameForScreenReaders()
     // The problem is read whole from lblNum1 and the time left from lblmin; the flags show nothing.
     controls.unread = {
         lblNum2, imgAdd, imgMinus, imgMult, imgDivide, Image1, Label6, lblSecond, Label5, imgTest1, imgtest2};
+    controls.runLength = m_practice->settings().runLength();
+    controls.clock = m_practice->settings().hasClock();
     speech = new DrillSpeech(this, controls);
 }
 
@@ -293,6 +315,11 @@ void Form1::cmdStart_Click()
 
 void Form1::chooseTimeLimit()
 {
+    // A run of a number of problems needs no time limit.
+    if (!m_practice->settings().hasClock()) {
+        imgtest2->setEnabled(true);
+        return;
+    }
     // The minutes of each item of the time list, in its order.
     static constexpr const char16_t *minutes[] = {u"2", u"3", u"4", u"5", u"6", u"7", u"8"};
 
@@ -306,7 +333,7 @@ void Form1::chooseTimeLimit()
     showMessage(this, tr("How long do you want to have to do 100 problems"));
 }
 
-std::optional<Form1::ProblemType> Form1::chosenProblemType() const
+std::optional<ProblemType> Form1::chosenProblemType() const
 {
     const std::optional<int> choice = chosenItem(cboProblem);
     if (!choice || *choice < 0 || *choice > int(ProblemType::Subtraction))
@@ -345,13 +372,14 @@ void Form1::chooseProblemType()
 void Form1::beginRun()
 {
     cmdStart->setEnabled(false);
-    tmrFinish->start();
+    if (m_practice->settings().hasClock())
+        tmrFinish->start();
     cmdCheck->setEnabled(true);
     txtAnsw->setEnabled(true);
     txtAnsw->setFocus();
     cmdCheck->setDefault(true);
     cmdStop->setEnabled(true);
-    lblLeft->setText(QStringLiteral("100"));
+    lblLeft->setText(runLength());
     lblCorrect->setText(QStringLiteral("0"));
     lblWrong->setText(QStringLiteral("0"));
     lblSecond->setText(QStringLiteral("00"));
@@ -359,6 +387,12 @@ void Form1::beginRun()
     cboProblem->setEnabled(false);
     cboTimer->setEnabled(false);
     lblPercent->setText(QStringLiteral("100"));
+    m_practice->runStarted(*chosenProblemType(), lblmin->text().toInt());
+}
+
+QString Form1::runLength() const
+{
+    return QString::number(m_practice->settings().runLength());
 }
 
 // Of the three ends of a run, Stop alone gives the lists back and puts the focus on Start.
@@ -373,6 +407,7 @@ void Form1::cmdStop_Click()
     txtAnsw->setEnabled(false);
     cmdCheck->setEnabled(false);
     speech->runEnded(DrillSpeech::End::Stopped);
+    m_practice->runEnded();
 }
 
 void Form1::cmdExit_Click()
@@ -383,6 +418,11 @@ void Form1::cmdExit_Click()
 
 void Form1::RandomNumber()
 {
+    // The teacher's facts where they were chosen for the type.
+    if (m_practice->dealsFacts(chosenProblemType())) {
+        std::tie(Num1, Num2) = m_practice->dealOperands(*chosenProblemType());
+        return;
+    }
     m_random->reseed();
     Num1 = operandFromDraw(m_random->next());
     Num2 = operandFromDraw(m_random->next());
@@ -398,6 +438,7 @@ void Form1::ShowProblem()
     showOperand(lblNum1, IntegerText(left));
     showOperand(lblNum2, IntegerText(Num2));
     speech->problemShown();
+    m_practice->problemShown();
 }
 
 void Form1::cmdCheck_Click()
@@ -412,6 +453,9 @@ void Form1::cmdCheck_Click()
         // reads the problem from the labels, which still show the one answered.
         RandomNumber();
         correct = judgeAnswer();
+        if (correct)
+            m_practice->answerJudged(
+                *chosenProblemType(), lblNum1->text(), lblNum2->text(), txtAnsw->text(), *correct);
     }
     // After a finish the box is disabled and cannot take the focus.
     if (lblLeft->text() != u"0" && txtAnsw->isEnabled())
@@ -420,10 +464,12 @@ void Form1::cmdCheck_Click()
     ShowProblem();
     showPercentage();
     // The hundredth answer ends the run.
-    if (cmdCheck->isEnabled())
-        speech->answerChecked(correct);
-    else
-        speech->runEnded(DrillSpeech::End::Finished, correct);
+    if (cmdCheck->isEnabled()) {
+        speech->answerChecked(correct, m_practice->rightAnswerShown());
+    } else {
+        speech->runEnded(DrillSpeech::End::Finished, correct, m_practice->rightAnswerShown());
+        m_practice->runEnded();
+    }
 }
 
 void Form1::finishRun()
@@ -433,9 +479,21 @@ void Form1::finishRun()
     cmdStart->setEnabled(true);
     cmdStop->setEnabled(false);
     cmdCheck->setEnabled(false);
-    showMessage(this, tr("Good Job! You finished all 100 Problems"));
+    showMessage(this, finishMessage());
     cboProblem->setEnabled(true);
     cboTimer->setEnabled(true);
+}
+
+QString Form1::finishMessage() const
+{
+    const int problems = m_practice->settings().runLength();
+    if (problems == 100)
+        return tr("Good Job! You finished all 100 Problems");
+    if (problems == 1)
+        //: The message after the answer of a run of one problem, without a clock.
+        return tr("Good Job! You finished the problem");
+    //: The message after the last answer of a run of a number of problems without a clock.
+    return withLanguagesDigits(tr("Good Job! You finished all %n Problems", nullptr, problems));
 }
 
 std::optional<bool> Form1::judgeAnswer()
@@ -478,7 +536,7 @@ void Form1::showPercentage()
     const std::optional<double> correct = ReadNumber(lblCorrect->text());
     if (!left || !correct)
         return;
-    const std::optional<double> answered = CheckedResult(100 - *left);
+    const std::optional<double> answered = CheckedResult(m_practice->settings().runLength() - *left);
     if (!answered)
         return;
     // Before the first judged answer there is no percentage to compute; the label keeps its text.
@@ -522,4 +580,5 @@ void Form1::timeUp()
     cmdStop->setEnabled(false);
     cmdStart->setEnabled(true);
     speech->runEnded(DrillSpeech::End::TimeUp);
+    m_practice->runEnded();
 }

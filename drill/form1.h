@@ -10,7 +10,11 @@
 #include <QList>
 #include <QWidget>
 
+#include "common/problemtype.h"
+#include "settings/teachersettings.h"
+
 class DrillSpeech;
+class Practice;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,8 +27,11 @@ class Form1 : public QWidget
     Q_OBJECT
 
 public:
-    // Without a random source of its own the window draws from the system clock.
-    explicit Form1(RandomSource *random = nullptr, QWidget *parent = nullptr);
+    // Without a random source of its own the window draws from the system clock. The default settings
+    // are the drill as it is with no settings file; the learner is the one whose answers are kept,
+    // where they are, the user logged in when none is given.
+    explicit Form1(RandomSource *random = nullptr, const TeacherSettings &settings = TeacherSettings(),
+        const QString &learner = QString(), QWidget *parent = nullptr);
     ~Form1() override;
 
 protected:
@@ -39,9 +46,6 @@ private Q_SLOTS:
     void tmrFinish_Timer();
 
 private:
-    // The problem types in the order the list was filled in; an item's data is its type.
-    enum class ProblemType { Addition, Division, Multiplication, Subtraction };
-
     // The type of the chosen item of cboProblem; nothing while none is chosen.
     std::optional<ProblemType> chosenProblemType() const;
     void RandomNumber();
@@ -53,6 +57,8 @@ private:
     // Whether the answer was counted correct.
     std::optional<bool> judgeAnswer();
     void showPercentage();
+    QString runLength() const;
+    QString finishMessage() const;
     void timeUp();
     void keepFocusInWindow();
 
@@ -66,6 +72,7 @@ private:
     void nameForScreenReaders();
 
     DrillSpeech *speech = nullptr;
+    Practice *m_practice = nullptr;
     QPushButton *cmdStop = nullptr;
     QPushButton *cmdCheck = nullptr;
     QPushButton *cmdExit = nullptr;

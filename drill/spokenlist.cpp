@@ -3,6 +3,8 @@
 
 #include "spokenlist.h"
 
+#include "common/spokenproblem.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -100,7 +102,7 @@ public:
 
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
-    QString chosen() const { return list()->currentText(); }
+    QString chosen() const { return saidInstead(list()->currentText()).value_or(list()->currentText()); }
 };
 
 QAccessibleInterface *listInterface(const QString &className, QObject *object)
@@ -155,6 +157,12 @@ private:
 void speakOpenedListItems(QComboBox *list)
 {
     new OpenedListFocus(list);
+    // An item in words the speech engine cannot read is named in words it can, as the closed list
+    // names its chosen item.
+    for (int item = 0; item < list->count(); ++item) {
+        if (const std::optional<QString> said = saidInstead(list->itemText(item)))
+            list->setItemData(item, *said, Qt::AccessibleTextRole);
+    }
 }
 
 void installSpokenLists()

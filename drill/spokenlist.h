@@ -10,5 +10,6 @@ void installSpokenLists();
 
 class QComboBox;
 
-// Tells screen readers each item of the opened list as it becomes current, from the first on.
+// Tells screen readers each item of the opened list as it becomes current, from the first on, in words
+// they can say.
 void speakOpenedListItems(QComboBox *list);

@@ -4,11 +4,12 @@
 # Builds the program's Debian source and binary packages in build-package/ the way Debian does:
 # from the source release that scripts/release.sh makes, as the orig tarball, with the committed
 # debian/ beside it, by dpkg-buildpackage, whose build runs every offscreen test (so the release
-# tarball is built and tested here as well). Then checks them: lintian on the .changes (no tag that
-# is not overridden, down to the pedantic ones), blhc on the build log (every hardening flag on every
-# compiler and linker call), hardening-check and the control-flow marking on the program; and runs
-# the package's own tests on the installed package with autopkgtest: the offscreen suites and the
-# real-display suite.
+# tarball is built and tested here as well). VIVARUV_PACKAGE_NOCHECK=1 builds it with Debian's
+# nocheck build option, without the tests and their programs, for where the same code has just
+# been tested. Then checks them: lintian on the .changes (no tag that is not overridden, down to
+# the pedantic ones), blhc on the build log (every hardening flag on every compiler and linker
+# call), hardening-check and the control-flow marking on the program; and runs the package's own
+# tests on the installed package with autopkgtest: the offscreen suites and the real-display suite.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build-package"
@@ -37,7 +38,9 @@ missing=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' 
 [ -z "$missing" ] || "$root/scripts/install-deps.sh" $missing
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 log="$out/vivaruv_${package_version}_$arch.build"
-DEB_BUILD_OPTIONS="parallel=$(nproc)" dpkg-buildpackage -us -uc 2>&1 | tee "$log"
+build_options="parallel=$(nproc)"
+[ -z "${VIVARUV_PACKAGE_NOCHECK:-}" ] || build_options+=" nocheck"
+DEB_BUILD_OPTIONS="$build_options" dpkg-buildpackage -us -uc 2>&1 | tee "$log"
 cd "$out"
 changes="$out/vivaruv_${package_version}_$arch.changes"
 deb="$out/vivaruv_${package_version}_$arch.deb"
@@ -56,7 +59,10 @@ echo "lintian: no tag on the source or binary package that is not overridden"
 # -pie of its own for blhc to look for; read-only relocations bound at start-up are asked for.
 blhc --bindnow "$log"
 # Debian 12's blhc knows nothing of stack-clash and control-flow protection yet.
-compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log")
+compiles=$(grep -E '^\[[0-9]+/[0-9]+\] /usr/bin/c\+\+ .* -c ' "$log") || {
+    echo "no compilation found in $log" >&2
+    exit 1
+}
 protection=(-fstack-clash-protection)
 [ "$arch" != amd64 ] || protection+=(-fcf-protection)
 for flag in "${protection[@]}"; do

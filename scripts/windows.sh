@@ -42,29 +42,30 @@ compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
 key=$(printf '%s\n' "$qt_version" "$compiler" "${qt_options[@]}" | cat - "$toolchain" | sha256sum | cut -c 1-12)
 qt="$cache/qt-${qt_version//[^0-9A-Za-z.+-]/_}-$key"
 
-# Fetches Debian's qt6-base source of the machine's Qt version through an apt configuration of
-# its own, made from the machine's Debian entries; the machine's sources stay as they are.
+work="$cache/work-$key"
+
+# Fetches Debian's qt6-base source of the machine's Qt version into a fresh $work, through an apt
+# configuration of its own made from the machine's Debian entries (the machine's sources stay as
+# they are), and sets qt_source to the unpacked source's folder.
 fetch_qt_source() {
-    local into=$1 apt="$1/apt"
+    local apt="$work/apt"
+    rm -rf "$work"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
     sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
         >"$apt/sources.list.d/debian-source.sources"
     local private=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt/sources.list.d"
         -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o APT::Sandbox::User=root)
     apt-get "${private[@]}" update -qq
-    (cd "$into" && apt-get "${private[@]}" source -qq "qt6-base=$qt_version")
+    (cd "$work" && apt-get "${private[@]}" source -qq "qt6-base=$qt_version")
+    qt_source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    [ -n "$qt_source" ] || { echo "no qt6-base source in $work" >&2; exit 1; }
 }
 
 build_qt() {
-    local work="$cache/work-$key"
-    rm -rf "$work" "$qt"
-    mkdir -p "$work"
-    fetch_qt_source "$work"
-    local source
-    source=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    [ -n "$source" ] || { echo "no qt6-base source in $work" >&2; exit 1; }
+    rm -rf "$qt"
+    fetch_qt_source
     local started=$SECONDS
-    cmake -G Ninja -S "$source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    cmake -G Ninja -S "$qt_source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
         -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}"
     echo "Qt configured in $((SECONDS - started)) s"
@@ -74,7 +75,7 @@ build_qt() {
     # The toolchain file goes with the Qt built with it, so that the cache does not depend on a
     # checkout.
     cp "$toolchain" "$qt/mingw-w64.cmake"
-    build_offscreen_platform "$source"
+    build_offscreen_platform
     rm -rf "$work"
     date -u >"$qt/complete"
 }
@@ -83,9 +84,9 @@ build_qt() {
 # cached Qt's plugins (tests/windows/offscreen/ tells why on its own). The program does not ship it.
 offscreen_platform="$qt/plugins/platforms/qoffscreen.dll"
 build_offscreen_platform() {
-    local source=$1 build_dir="$cache/work-$key/offscreen"
+    local build_dir="$work/offscreen"
     rm -rf "$build_dir"
-    cmake -G Ninja -S "$root/tests/windows/offscreen" -B "$build_dir" -DQT_SOURCE_DIR="$source" \
+    cmake -G Ninja -S "$root/tests/windows/offscreen" -B "$build_dir" -DQT_SOURCE_DIR="$qt_source" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$qt/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$build_dir/install" \
         >/dev/null
@@ -99,11 +100,8 @@ if [ -f "$qt/complete" ]; then
     echo "Qt for Windows from the cache: $qt"
     if [ ! -f "$offscreen_platform" ]; then
         echo "Adding the offscreen platform to it"
-        work="$cache/work-$key"
-        rm -rf "$work"
-        mkdir -p "$work"
-        fetch_qt_source "$work"
-        build_offscreen_platform "$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+        fetch_qt_source
+        build_offscreen_platform
         rm -rf "$work"
     fi
 else
@@ -233,6 +231,22 @@ nsis_name() {
         fi
     done
 } >"$build/nsis/languages.nsh"
+# The settings window's Start menu entry, named as the desktop file's action names it.
+settings_entry_name() {
+    awk -v key="Name${1:+[$1]}" -F= '/^\[/ { action = ($0 == "[Desktop Action settings]") }
+        action && $1 == key { print substr($0, length($1) + 2) }' "$root/desktop/org.vivaruv.Vivaruv.desktop"
+}
+{
+    printf 'LangString SettingsEntry ${LANG_ENGLISH} "%s"\n' "$(settings_entry_name "")"
+    for language in $languages; do
+        name=$(nsis_name "$language")
+        if [ -n "$name" ] && [ -e "/usr/share/nsis/Contrib/Language files/$name.nsh" ]; then
+            entry=$(settings_entry_name "$language")
+            [ -n "$entry" ] || { echo "the desktop file names no settings action in $language" >&2; exit 1; }
+            printf 'LangString SettingsEntry ${LANG_%s} "%s"\n' "${name^^}" "$entry"
+        fi
+    done
+} >"$build/nsis/settings-entry.nsh"
 makensis -V2 -DVERSION="$version" -DFILES="$build/nsis" \
     -DICON="$program/packaging/windows/vivaruv.ico" -DLICENCE="$root/LICENSES/GPL-3.0-or-later.txt" \
     -DOUTFILE="$setup" "$root/packaging/windows/vivaruv.nsi"
@@ -245,4 +259,7 @@ rm -rf "$WINEPREFIX"
 /usr/lib/wine/wineserver -w
 WINEPATH="$winepath" ctest --test-dir "$program" --output-on-failure --timeout 600 --parallel "$jobs"
 rm -rf "$build/screenshots"
-python3 "$root/tests/windows/test_installer.py" "$setup" "$stage" "$build/screenshots"
+# The test takes the places of the windows and controls from measurewindows, which finds Qt where
+# the suites do; the installed program must find everything in its own folder.
+WINEPATH="$winepath" python3 "$root/tests/windows/test_installer.py" "$setup" "$stage" "$build/screenshots" \
+    "$program/tests/measurewindows.exe"

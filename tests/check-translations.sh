@@ -13,7 +13,8 @@ cp "$root"/translations/*.ts "$work/"
 status=0
 for ts in "$work"/*.ts; do
     name=$(basename "$ts")
-    "$lupdate" -silent -locations none "$root/drill" "$root/title" "$root/common" -ts "$ts"
+    "$lupdate" -silent -locations none "$root/drill" "$root/title" "$root/common" "$root/practice" "$root/progress" "$root/settings" "$root/teacher" \
+        -ts "$ts"
     if ! diff -u "$root/translations/$name" "$ts"; then
         echo "$name is not up to date with the code: run cmake --build build --target update_translations" >&2
         status=1
@@ -36,6 +37,10 @@ for ts in "$work"/*.ts; do
             status=1
         fi
     done
+    if ! grep -q "^Name\[$language\]=" <(sed -n '/^\[Desktop Action settings\]/,$p' "$root"/desktop/*.desktop); then
+        echo "the desktop file's action for the settings has no Name[$language]" >&2
+        status=1
+    fi
     for element in summary p li; do
         if ! grep -q "<$element xml:lang=\"$language\">" "$root"/desktop/*.metainfo.xml; then
             echo "the metainfo has no $element in $language" >&2

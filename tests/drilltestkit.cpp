@@ -3,6 +3,7 @@
 
 #include "drilltestkit.h"
 
+#include "common/announcer.h"
 #include "drill/form1.h"
 
 #include <QAbstractButton>
@@ -63,6 +64,19 @@ void MessageBoxWatcher::answerOpenBox()
     m_poll.start();
 }
 
+Announcements::Announcements(const QWidget *window)
+    : m_announcer(window->findChild<Announcer *>())
+{
+    m_announcer->installEventFilter(this);
+}
+
+bool Announcements::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_announcer && event->type() == QEvent::Show)
+        heard << m_announcer->accessibleName();
+    return QObject::eventFilter(watched, event);
+}
+
 void choose(QComboBox *list, const QString &item)
 {
     list->setFocus();
@@ -86,8 +100,8 @@ void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
 }
 
-DrillWindow::DrillWindow()
-    : m_form(new Form1(&random))
+DrillWindow::DrillWindow(const TeacherSettings &settings)
+    : m_form(new Form1(&random, settings))
 {
     m_form->show();
     if (!QTest::qWaitForWindowActive(m_form))

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "drill/form1.h"
-#include "drill/randomsource.h"
+#include "common/randomsource.h"
 
 #include <deque>
 #include <functional>
@@ -77,15 +77,32 @@ void typeText(QWidget *widget, const QString &text);
 // A key pressed and released on the window's own QWindow, so shortcuts and default buttons take part.
 void pressKey(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// A drill window with scripted draws, shown and active for the length of one test.
+// Every piece of news a window announces to screen readers while this lives, in order.
+class Announcements : public QObject
+{
+public:
+    explicit Announcements(const QWidget *window);
+
+    QStringList heard;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Announcer *m_announcer = nullptr;
+};
+
+// A drill window with scripted draws, shown and active for the length of one test; with the
+// teacher's settings given, or none.
 class DrillWindow
 {
 public:
-    DrillWindow();
+    explicit DrillWindow(const TeacherSettings &settings = TeacherSettings());
     ~DrillWindow();
     DrillWindow(const DrillWindow &) = delete;
     DrillWindow &operator=(const DrillWindow &) = delete;

@@ -7,7 +7,7 @@
 //
 // One line a measure: "<window>/<control> <what> <x> <y> <width> <height>".
 #include "drill/form1.h"
-#include "drill/randomsource.h"
+#include "common/randomsource.h"
 #include "title/form2.h"
 #include "title/frmabout.h"
 

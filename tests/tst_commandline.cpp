@@ -5,7 +5,10 @@
 // for help, its version and mistakes, also where there is no display at all.
 #include "title/commandline.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject
@@ -19,6 +22,8 @@ private Q_SLOTS:
     void answersWithoutADisplay();
     void qtOptionsReachQt_data();
     void qtOptionsReachQt();
+    void refusedSettingsSaidOnce();
+    void writesNothingWithoutSettings();
 };
 
 namespace {
@@ -39,10 +44,15 @@ QString programUnderTest()
 }
 
 // Runs the program with no display to connect to: X11 is the default platform, and it fails
-// at once without DISPLAY, so any attempt to open a window ends the run with an abort.
-Run runWithoutDisplay(const QStringList &arguments, int waitMs = 10000)
+// at once without DISPLAY, so any attempt to open a window ends the run with an abort. The settings
+// files are those of the folder given, none by default.
+Run runWithoutDisplay(const QStringList &arguments, int waitMs = 10000, const QString &settingsFolder = QString())
 {
+    static const QTemporaryDir noSettings;
+    const QString settings = settingsFolder.isEmpty() ? noSettings.path() : settingsFolder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings + QStringLiteral("/home"));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), settings + QStringLiteral("/etc"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -83,6 +93,7 @@ void TestCommandLine::opensTheWindowOnlyForQtOptions_data()
     QTest::newRow("several Qt options")
         << QStringList{"-reverse", "-style", "fusion", "-qwindowgeometry", "400x300+0+0", "-nograb"} << true;
     QTest::newRow("X11 display and name") << QStringList{"-display", ":1", "-name", "drill"} << true;
+    QTest::newRow("the settings window") << QStringList{"--settings"} << true;
     QTest::newRow("help") << QStringList{"--help"} << false;
     QTest::newRow("short help") << QStringList{"-h"} << false;
     QTest::newRow("help with Qt options") << QStringList{"--help-all"} << false;
@@ -111,7 +122,7 @@ void TestCommandLine::answersWithoutADisplay_data()
     QTest::addColumn<QStringList>("errContains"); // each must be in standard error; none: it is empty
 
     const QString version = QStringLiteral("Vivaruv " VIVARUV_VERSION "\n");
-    const QStringList help{"Usage:", "arithmetic drill", "--help", "--version", "--help-all"};
+    const QStringList help{"Usage:", "arithmetic drill", "--help", "--version", "--help-all", "--settings"};
     QTest::newRow("help") << QStringList{"--help"} << 0 << help << QStringList{};
     QTest::newRow("short help") << QStringList{"-h"} << 0 << help << QStringList{};
     QTest::newRow("help with Qt options")
@@ -180,6 +191,50 @@ void TestCommandLine::qtOptionsReachQt()
         QVERIFY2(!run.err.contains(QStringLiteral("style")), qPrintable(run.err));
     else
         QVERIFY2(run.err.contains(qtSays), qPrintable(run.err));
+}
+
+// A bad value in the settings file is said once, on standard error, and the learner's window opens all
+// the same.
+void TestCommandLine::refusedSettingsSaidOnce()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps a user's settings in its own application data folder, which no environment "
+          "variable moves to a test's folder");
+#endif
+    QTemporaryDir folder;
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("home/vivaruv"))));
+    QFile file(folder.filePath(QStringLiteral("home/vivaruv/vivaruv.conf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Run]\nProblems=1000\nShowRightAnswer=true\n");
+    file.close();
+
+    const Run run = runWithoutDisplay({QStringLiteral("-platform"), QStringLiteral("offscreen")}, 2000, folder.path());
+    QVERIFY2(!run.finished, qPrintable(run.err));
+    QCOMPARE(run.err.count(QStringLiteral("Problems")), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("vivaruv: ") + file.fileName()
+                 + QStringLiteral(": [Run] Problems=1000: not a whole number from 0 to 100; it is left out.\n")),
+        qPrintable(run.err));
+}
+
+// With no settings the program writes no file: not in the user's home, configuration, data or cache
+// folders.
+void TestCommandLine::writesNothingWithoutSettings()
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("etc")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("share")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(programUnderTest(), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    QVERIFY(program.waitForStarted());
+    QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
+    program.kill();
+    program.waitForFinished();
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void compressedFilesCarryNoTimeStamp();
     void desktopFileStartsTheProgramWithItsIcon();
     void desktopFileListsItWithChildrensMathematics();
+    void desktopFileOpensTheTeachersSettings();
     void metainfoDescribesTheProgram_data();
     void metainfoDescribesTheProgram();
     void validatorsAcceptTheFiles_data();
@@ -51,19 +52,19 @@ QString iconPath(int size)
     return QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
 }
 
-// The keys of a desktop file's [Desktop Entry] group.
-QMap<QString, QString> desktopEntry(const QString &path)
+// The keys of a group of a desktop file, [Desktop Entry] by default.
+QMap<QString, QString> desktopEntry(const QString &path, const QString &group = QStringLiteral("Desktop Entry"))
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QMap<QString, QString> entry;
-    QString group;
+    QString current;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.startsWith(u'['))
-            group = line;
-        else if (group == u"[Desktop Entry]" && line.contains(u'='))
+            current = line;
+        else if (current == u'[' + group + u']' && line.contains(u'='))
             entry.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
     }
     return entry;
@@ -251,6 +252,17 @@ void TestInstall::desktopFileListsItWithChildrensMathematics()
     // children's games beside the other drills for children; each additional category with its main one.
     for (const char *category : {"Education", "Math", "Game", "KidsGame"})
         QVERIFY2(categories.contains(QLatin1String(category)), category);
+}
+
+// A launcher's menu for the program (right click in a dock or a menu) opens the settings window.
+void TestInstall::desktopFileOpensTheTeachersSettings()
+{
+    const QString file = installed(QStringLiteral("share/applications/%1.desktop").arg(appId));
+    QCOMPARE(desktopEntry(file).value(QStringLiteral("Actions")), QStringLiteral("settings;"));
+    const QMap<QString, QString> action = desktopEntry(file, QStringLiteral("Desktop Action settings"));
+    QCOMPARE(action.value(QStringLiteral("Name")), QStringLiteral("Settings for teachers and parents"));
+    QCOMPARE(action.value(QStringLiteral("Exec")),
+        desktopEntry(file).value(QStringLiteral("Exec")) + QStringLiteral(" --settings"));
 }
 
 void TestInstall::metainfoDescribesTheProgram_data()

@@ -7,6 +7,7 @@
 #include "common/controltable.h"
 #include "common/fonts.h"
 #include "common/languageways.h"
+#include "common/numberlabel.h"
 #include "common/signpicture.h"
 #include "common/translations.h"
 #include "drilltestkit.h"
@@ -57,10 +58,12 @@ private Q_SLOTS:
     void captionsGrowOnlyIntoFreeSpace();
     void listsChooseByItem_data();
     void listsChooseByItem();
+    void englishListIsSorted();
     void schoolSigns_data();
     void schoolSigns();
     void wholeRun_data();
     void wholeRun();
+    void numbersInTheLanguagesDigits();
     void percentSignStandsAsTheLanguageWritesIt_data();
     void percentSignStandsAsTheLanguageWritesIt();
     void rightToLeftLanguagesMirrorTheWindows_data();
@@ -222,7 +225,7 @@ void TestLanguages::languageChosen_data()
     QTest::newRow("Dutch of Belgium") << QStringList{"nl-BE"} << "nl"
                                       << "&Ongedaan maken";
     QTest::newRow("Russian") << QStringList{"ru-RU"} << "ru"
-                             << "&Отменить действие";
+                             << "Отменить действие (&U)";
     QTest::newRow("English first wins over German") << QStringList{"en-GB", "de-DE"} << english << "&Undo";
     QTest::newRow("the C locale") << QStringList{"C"} << english << "&Undo";
     QTest::newRow("no translation at all") << QStringList{"ko-KR", "pt-PT"} << english << "&Undo";
@@ -604,6 +607,16 @@ void TestLanguages::listsChooseByItem_data()
     addLanguageRows();
 }
 
+// English keeps its list sorted as written: Addition, Division, Multiplication, Subtraction.
+void TestLanguages::englishListIsSorted()
+{
+    DrillWindow drill;
+    QStringList shown;
+    for (int i = 0; i < drill.list("cboProblem")->count(); ++i)
+        shown << drill.list("cboProblem")->itemText(i);
+    QCOMPARE(shown, (QStringList{"Addition", "Division", "Multiplication", "Subtraction"}));
+}
+
 void TestLanguages::listsChooseByItem()
 {
     QFETCH(QString, language);
@@ -614,17 +627,15 @@ void TestLanguages::listsChooseByItem()
     QComboBox *problems = drill.list("cboProblem");
     QComboBox *times = drill.list("cboTimer");
 
-    // The problem list in the reader's collation, each item the translation of its type.
+    // The problem list in the order schools teach the types, which no collation gives: addition,
+    // subtraction, multiplication, division; each item the translation of its type.
     QCOMPARE(problems->count(), 4);
-    QStringList shown;
+    QList<int> types;
     for (int i = 0; i < problems->count(); ++i) {
-        shown << problems->itemText(i);
+        types << problems->itemData(i).toInt();
         QCOMPARE(problems->itemText(i), drillText(problemTypeNames[problems->itemData(i).toInt()]));
     }
-    QStringList collated = shown;
-    const QCollator collator{QLocale(language)};
-    std::sort(collated.begin(), collated.end(), collator);
-    QCOMPARE(shown, collated);
+    QCOMPARE(types, (QList<int>{Addition, Subtraction, Multiplication, Division}));
 
     // The time list keeps its order, two minutes to eight.
     QCOMPARE(times->count(), 7);
@@ -690,6 +701,60 @@ void TestLanguages::schoolSigns()
         for (int x = 0; x < shown.width(); ++x)
             QVERIFY2((shown.pixelColor(x, y) == colours.stroke) == (drawn.pixelColor(x, y) == colours.stroke),
                 qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+}
+
+// Arabic shows every number of its windows in the Arabic-Indic digits its schools write, through a
+// whole run and its clock, while the program reads and compares the labels' texts as ever; every
+// other language shows ASCII digits.
+void TestLanguages::numbersInTheLanguagesDigits()
+{
+    QStringList languages = translatedLanguages();
+    languages << QStringLiteral("en");
+    for (const QString &language : languages) {
+        const Translations translations({language});
+        const bool arabic = language == u"ar";
+        const auto shown = [](const QLabel *label) {
+            const auto *number = dynamic_cast<const NumberLabel *>(label);
+            return number ? number->shownText() : label->text();
+        };
+        const auto written = [arabic](const QString &ascii) {
+            QString text = ascii;
+            if (arabic) {
+                for (QChar &c : text) {
+                    if (c.isDigit())
+                        c = QChar(char16_t(0x0660 + c.digitValue()));
+                    else if (c == u'%')
+                        c = QChar(u'\u066a');
+                }
+            }
+            return text;
+        };
+        const char *const numbers[] = {
+            "lblNum1", "lblNum2", "lblCorrect", "lblWrong", "lblLeft", "lblPercent", "lblmin", "lblSecond", "Label5"};
+
+        DrillWindow drill;
+        MessageBoxWatcher watcher;
+        chooseItem(drill.list("cboProblem"), Division);
+        chooseItem(drill.list("cboTimer"), 0);
+        drill.random.queueOperands({10, 10});
+        QTest::mouseClick(drill.button("cmdStart"), Qt::LeftButton);
+        for (int answered = 0; answered < 100; ++answered) {
+            for (const char *name : numbers)
+                QVERIFY2(shown(drill.label(name)) == written(drill.text(name)),
+                    qPrintable(QStringLiteral("%1 %2: %3").arg(language, QLatin1String(name), shown(drill.label(name)))));
+            // The answer typed in the digits of the language's school, or ASCII.
+            const QStringList problem = drill.problem().split(u' ');
+            drill.answer(written(QString::number(problem.first().toInt() / problem.last().toInt())));
+            if (answered == 0)
+                drill.tick(75);
+        }
+        QCOMPARE(drill.text("lblCorrect"), QStringLiteral("100"));
+        QCOMPARE(shown(drill.label("lblPercent")), written(QStringLiteral("100")));
+        QCOMPARE(shown(drill.label("lblmin")) + u':' + shown(drill.label("lblSecond")), written(QStringLiteral("0:45")));
+        // The title window's version too.
+        frmAbout title;
+        QCOMPARE(shown(title.findChild<QLabel *>(QStringLiteral("lblVersion"))).contains(written(QStringLiteral(VIVARUV_VERSION))), true);
+    }
 }
 
 void TestLanguages::percentSignStandsAsTheLanguageWritesIt_data()
@@ -768,17 +833,17 @@ void TestLanguages::rightToLeftLanguagesMirrorTheWindows()
         const auto leftOf = [](const QWidget *a, const QWidget *b) {
             return a->geometry().right() < b->geometry().left();
         };
-        // The problem: the first number, the sign, the second number, "=" and the answer box.
+        // The problem: the first number, the sign, the second number, "=", the answer box and Check
+        // beside the box it checks.
         const QWidget *const problem[] = {drill.label("lblNum1"), drill.label("imgMult"), drill.label("lblNum2"),
-            drill.label("Image1"), drill.answerBox()};
+            drill.label("Image1"), drill.answerBox(), drill.button("cmdCheck")};
         for (std::size_t i = 1; i < std::size(problem); ++i) {
             const QWidget *before = problem[i - 1];
             const QWidget *after = problem[i];
             QVERIFY2(problemRightToLeft ? leftOf(after, before) : leftOf(before, after),
                 qPrintable(after->objectName()));
         }
-        // Check follows the answer in the window's direction; each caption stands before its value.
-        QCOMPARE(leftOf(drill.button("cmdCheck"), drill.answerBox()), rightToLeft);
+        // Each caption stands before its value.
         QCOMPARE(leftOf(drill.label("lblCorrect"), drill.label("Label7")), rightToLeft);
         QCOMPARE(leftOf(drill.list("cboProblem"), drill.label("Label1")), rightToLeft);
         QCOMPARE(leftOf(drill.button("cmdExit"), drill.button("cmdStart")), rightToLeft);

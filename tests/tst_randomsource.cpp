@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vivaruv developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill/randomsource.h"
+#include "common/randomsource.h"
 
 #include <QTest>
 #include <set>

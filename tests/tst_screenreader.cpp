@@ -4,6 +4,7 @@
 // What a screen reader finds and hears of the program's windows, asked of the real windows through
 // Qt's accessibility interfaces, with the events they send captured as the screen reader would get them.
 #include "common/announcer.h"
+#include "common/spokenproblem.h"
 #include "drill/drillspeech.h"
 #include "drilltestkit.h"
 #include "title/form2.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 #include <QTranslator>
@@ -49,9 +51,35 @@ private Q_SLOTS:
     void timesInWordsInEachLanguage_data();
     void timesInWordsInEachLanguage();
     void informationWindowNamedAndRead();
+    void wordsWrittenAsHeard_data();
+    void wordsWrittenAsHeard();
+    void numbersInWordsWhereTheEngineSaysNoDigits_data();
+    void numbersInWordsWhereTheEngineSaysNoDigits();
+    void numbersInKanaInJapanese();
+    void openedListSaysItsItemsAsTheClosedOne();
 };
 
 namespace {
+
+// The program's translation into a language for as long as this lives; English has none.
+class SpeakingIn
+{
+public:
+    explicit SpeakingIn(const QString &language)
+    {
+        if (language == u"en")
+            return;
+        if (!m_translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")))
+            qFatal("no translation into %s", qPrintable(language));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~SpeakingIn() { QCoreApplication::removeTranslator(&m_translator); }
+    SpeakingIn(const SpeakingIn &) = delete;
+    SpeakingIn &operator=(const SpeakingIn &) = delete;
+
+private:
+    QTranslator m_translator;
+};
 
 // What a screen reader reads of the answer box with the focus coming into it, and on Where Am I: its
 // description. The events themselves need a platform with an accessibility bridge; the suite on a
@@ -61,29 +89,6 @@ QString heardInAnswerBox(const DrillWindow &drill)
     return QAccessible::queryAccessibleInterface(drill.answerBox())->text(QAccessible::Description);
 }
 
-// Every piece of news the window announces while it lives, in order.
-class Announcements : public QObject
-{
-public:
-    explicit Announcements(const DrillWindow &drill)
-        : m_announcer(drill.form()->findChild<Announcer *>())
-    {
-        m_announcer->installEventFilter(this);
-    }
-
-    QStringList heard;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_announcer && event->type() == QEvent::Show)
-            heard << m_announcer->accessibleName();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    Announcer *m_announcer = nullptr;
-};
 
 // What the window announces as a notification, where screen readers would not hear the change of
 // the answer box's description: the news, or nothing.
@@ -235,7 +240,7 @@ void TestScreenReader::problemHeardWholeAfterStart()
     DrillWindow drill;
     choose(drill.list("cboProblem"), problemType);
     choose(drill.list("cboTimer"), QStringLiteral("Two Minutes"));
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     drill.start(QString(), QString(), {first, second});
     // Before the first answer the score says nothing.
     QCOMPARE(heardInAnswerBox(drill), problem + QStringLiteral(". 2 minutes left."));
@@ -347,7 +352,7 @@ void TestScreenReader::closedListSaysEachChoice()
     QFETCH(QStringList, heard);
 
     DrillWindow drill;
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     QComboBox *list = drill.list("cboTimer");
     list->setFocus();
     for (int key : keys)
@@ -381,7 +386,7 @@ void TestScreenReader::checkPressedItselfSaysTheResultOnce()
         drill.answerBox()->setFocus();
         QCoreApplication::processEvents();
     }
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     drill.random.queueOperands({9, 3});
     typeText(drill.answerBox(), QStringLiteral("56"));
     if (how == u"click")
@@ -414,7 +419,7 @@ void TestScreenReader::clockSpokenAtItsMoments()
     DrillWindow drill;
     MessageBoxWatcher watcher;
     drill.start(QStringLiteral("Addition"), timeLimit, {3, 4});
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     const int seconds = 60 * (timeLimit == u"Two Minutes" ? 2 : 4);
     drill.tick(seconds - 1);
     QCOMPARE(announcements.heard, heard);
@@ -459,7 +464,7 @@ void TestScreenReader::endOfRunSaysTheScore()
     }
     if (end == u"time")
         drill.tick(119);
-    Announcements announcements(drill);
+    Announcements announcements(drill.form());
     if (end == u"stop")
         QTest::mouseClick(drill.button("cmdStop"), Qt::LeftButton);
     else if (end == u"time")
@@ -506,17 +511,17 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("en 1:54") << "en" << 1 << 54 << "1 minute 54 seconds";
     QTest::newRow("en 2:01") << "en" << 2 << 1 << "2 minutes 1 second";
     QTest::newRow("en 0:30") << "en" << 0 << 30 << "30 seconds";
-    QTest::newRow("de 1:54") << "de" << 1 << 54 << "eine Minute 54 Sekunden";
+    QTest::newRow("de 1:54") << "de" << 1 << 54 << "eine Minute und 54 Sekunden";
     QTest::newRow("de 0:01") << "de" << 0 << 1 << "eine Sekunde";
-    QTest::newRow("fr 1:54") << "fr" << 1 << 54 << "une minute 54 secondes";
+    QTest::newRow("fr 1:54") << "fr" << 1 << 54 << "une minute et 54 secondes";
     QTest::newRow("es 3:00") << "es" << 3 << 0 << "3 minutos";
-    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto 21 segundos";
-    QTest::newRow("it 1:01") << "it" << 1 << 1 << "un minuto un secondo";
-    QTest::newRow("nl 5:10") << "nl" << 5 << 10 << "5 minuten 10 seconden";
-    QTest::newRow("pt_BR 2:30") << "pt_BR" << 2 << 30 << "2 minutos 30 segundos";
+    QTest::newRow("es 1:21") << "es" << 1 << 21 << "un minuto y veintiún segundos";
+    QTest::newRow("it 1:01") << "it" << 1 << 1 << "un minuto e un secondo";
+    QTest::newRow("nl 5:10") << "nl" << 5 << 10 << "5 minuten en 10 seconden";
+    QTest::newRow("pt_BR 2:30") << "pt_BR" << 2 << 30 << "2 minutos e 30 segundos";
     // Russian counts in three forms.
-    QTest::newRow("ru 1:21") << "ru" << 1 << 21 << "одна минута 21 секунда";
-    QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "2 минуты 22 секунды";
+    QTest::newRow("ru 1:21") << "ru" << 1 << 21 << "одна минута двадцать одна секунда";
+    QTest::newRow("ru 2:22") << "ru" << 2 << 22 << "две минуты двадцать две секунды";
     QTest::newRow("ru 5:25") << "ru" << 5 << 25 << "5 минут 25 секунд";
     QTest::newRow("ru 0:11") << "ru" << 0 << 11 << "11 секунд";
     // Swedish and Norwegian join the minutes and the seconds with "and"; "minutt" and "sekund" are
@@ -535,33 +540,36 @@ void TestScreenReader::timesInWordsInEachLanguage_data()
     QTest::newRow("hi 1:54") << "hi" << 1 << 54 << "1 मिनट 54 सेकंड";
     QTest::newRow("hi 2:01") << "hi" << 2 << 1 << "2 मिनट 1 सेकंड";
     QTest::newRow("hi 0:30") << "hi" << 0 << 30 << "30 सेकंड";
-    // Japanese in kana, which eSpeak NG reads; a minute is いっぷん.
-    QTest::newRow("ja 1:54") << "ja" << 1 << 54 << "いっぷん 54びょう";
-    QTest::newRow("ja 3:00") << "ja" << 3 << 0 << "3ふん";
+    // Japanese in kana, which eSpeak NG reads; a minute is いっぷん, and the counts eSpeak NG reads with
+    // the wrong counter sound or as し and しち are written out as a teacher says them.
+    QTest::newRow("ja 1:54") << "ja" << 1 << 54 << "いっぷん ごじゅうよんびょう";
+    QTest::newRow("ja 3:00") << "ja" << 3 << 0 << "さんぷん";
     QTest::newRow("ja 0:01") << "ja" << 0 << 1 << "1びょう";
-    // Chinese writes no blank between the words and the digits.
+    // Chinese writes no blank between the words and the digits; two minutes are 两分钟, not 二.
     QTest::newRow("zh_CN 1:54") << "zh_CN" << 1 << 54 << "1分钟54秒";
-    QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "2分钟1秒";
+    QTest::newRow("zh_CN 2:01") << "zh_CN" << 2 << 1 << "两分钟1秒";
     QTest::newRow("zh_CN 0:30") << "zh_CN" << 0 << 30 << "30秒";
-    // Arabic counts in six forms: one and two in words (the dual), 3 to 10, 11 to 99.
-    QTest::newRow("ar 1:54") << "ar" << 1 << 54 << "دقيقة واحِدَة و54 ثانية";
-    QTest::newRow("ar 2:02") << "ar" << 2 << 2 << "دَقيقَتان وثانيتان";
-    QTest::newRow("ar 3:10") << "ar" << 3 << 10 << "3 دَقائِق و10 ثَوانٍ";
-    QTest::newRow("ar 8:00") << "ar" << 8 << 0 << "8 دَقائِق";
-    QTest::newRow("ar 0:01") << "ar" << 0 << 1 << "ثانية واحِدَة";
-    QTest::newRow("ar 0:11") << "ar" << 0 << 11 << "11 ثانية";
-    // Hebrew: one in words, two and more.
-    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דקה אחת 54 שניות";
-    QTest::newRow("he 2:01") << "he" << 2 << 1 << "2 דקות שנייה אחת";
-    QTest::newRow("he 0:30") << "he" << 0 << 30 << "30 שניות";
+    // Arabic counts in six forms, and eSpeak NG gives the digits the wrong gender: the counts are written
+    // out in the feminine of دقيقة and ثانية.
+    QTest::newRow("ar 1:54") << "ar" << 1 << 54 << "دقيقة واحِدَة وَأَرْبَعٌ وَخَمْسونَ ثانية";
+    QTest::newRow("ar 2:02") << "ar" << 2 << 2 << "دَقيقَتان وَثانِيَتانِ";
+    QTest::newRow("ar 3:10") << "ar" << 3 << 10 << "ثَلاثُ دَقائِق وَعَشْرُ ثَوانٍ";
+    QTest::newRow("ar 8:00") << "ar" << 8 << 0 << "ثَمانِي دَقائِق";
+    QTest::newRow("ar 0:01") << "ar" << 0 << 1 << "ثانِيَة واحِدَة";
+    QTest::newRow("ar 0:11") << "ar" << 0 << 11 << "إِحْدى عَشْرَةَ ثانية";
+    // Hebrew: eSpeak NG says no digits, so every count is written out, with the points it reads.
+    QTest::newRow("he 1:54") << "he" << 1 << 54 << "דַקָה אַחָת וחֲמִשִים וְאַרְבּעַ שְנִיוֹת";
+    QTest::newRow("he 2:01") << "he" << 2 << 1 << "שְתֵי דַקוֹת ושְנִיָה אַחָת";
+    QTest::newRow("he 0:30") << "he" << 0 << 30 << "שְלוֹשִים שְנִיוֹת";
     // Polish and Ukrainian count in three forms too; 12 to 14 take the form of 5, 22 to 24 that of 2.
-    QTest::newRow("pl 1:22") << "pl" << 1 << 22 << "jedna minuta 22 sekundy";
-    QTest::newRow("pl 2:05") << "pl" << 2 << 5 << "2 minuty 5 sekund";
+    // eSpeak NG says the feminine two as the masculine, so it is written out.
+    QTest::newRow("pl 1:22") << "pl" << 1 << 22 << "jedna minuta dwadzieścia dwie sekundy";
+    QTest::newRow("pl 2:05") << "pl" << 2 << 5 << "dwie minuty 5 sekund";
     QTest::newRow("pl 5:21") << "pl" << 5 << 21 << "5 minut 21 sekund";
     QTest::newRow("pl 0:12") << "pl" << 0 << 12 << "12 sekund";
     QTest::newRow("pl 0:01") << "pl" << 0 << 1 << "jedna sekunda";
-    QTest::newRow("uk 1:21") << "uk" << 1 << 21 << "одна хвилина 21 секунда";
-    QTest::newRow("uk 2:22") << "uk" << 2 << 22 << "2 хвилини 22 секунди";
+    QTest::newRow("uk 1:21") << "uk" << 1 << 21 << "одна хвилина двадцять одна секунда";
+    QTest::newRow("uk 2:22") << "uk" << 2 << 22 << "дві хвилини двадцять дві секунди";
     QTest::newRow("uk 5:25") << "uk" << 5 << 25 << "5 хвилин 25 секунд";
     QTest::newRow("uk 0:14") << "uk" << 0 << 14 << "14 секунд";
     QTest::newRow("uk 0:01") << "uk" << 0 << 1 << "одна секунда";
@@ -579,13 +587,8 @@ void TestScreenReader::timesInWordsInEachLanguage()
     QFETCH(int, seconds);
     QFETCH(QString, words);
 
-    QTranslator translator;
-    if (language != u"en") {
-        QVERIFY(translator.load(QStringLiteral("vivaruv_") + language, QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const SpeakingIn speaking(language);
     QCOMPARE(DrillSpeech::timeInWords(minutes, seconds), words);
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestScreenReader::informationWindowNamedAndRead()
@@ -599,6 +602,92 @@ void TestScreenReader::informationWindowNamedAndRead()
     for (const char *label : {"Label2", "Label3", "Label4"}) {
         const QString text = information.findChild<QLabel *>(QString::fromLatin1(label))->text();
         QVERIFY2(description.contains(text), label);
+    }
+}
+
+void TestScreenReader::wordsWrittenAsHeard_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said"); // "-": nothing in the table
+
+    const QString arabic = QStringLiteral("3=ثلاث دقائق|4=أربع دقائق|10=عشر دقائق");
+    QTest::newRow("a count in the table") << arabic << "4" << QStringLiteral("أربع دقائق");
+    QTest::newRow("the last pair") << arabic << "10" << QStringLiteral("عشر دقائق");
+    QTest::newRow("a count the engine says right") << arabic << "2" << "-";
+    QTest::newRow("not a prefix") << arabic << "1" << "-";
+    QTest::newRow("blanks around") << QStringLiteral(" 開始 = かいし | 停止=ちゅうし ") << QStringLiteral("開始")
+                                   << QStringLiteral("かいし");
+    QTest::newRow("a language with nothing to mend") << "-" << "3" << "-";
+    QTest::newRow("English, untranslated") << "SPOKEN_MINUTES" << "3" << "-";
+}
+
+// Where the speech engine says a count or a word wrongly, the translation's table says how it must be
+// heard.
+void TestScreenReader::wordsWrittenAsHeard()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    QCOMPARE(saidAs(table, shown).value_or(QStringLiteral("-")), said);
+}
+
+void TestScreenReader::numbersInWordsWhereTheEngineSaysNoDigits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("digitsHeard");
+    QTest::newRow("English") << "en" << true;
+    QTest::newRow("German") << "de" << true;
+    // eSpeak NG's Hebrew voice says nothing for a digit.
+    QTest::newRow("Hebrew") << "he" << false;
+}
+
+// A problem, its result and the score, as heard: in words where the speech engine says no digits.
+void TestScreenReader::numbersInWordsWhereTheEngineSaysNoDigits()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, digitsHeard);
+    {
+        const SpeakingIn speaking(language);
+        DrillWindow drill;
+        Announcements announcements(drill.form());
+        drill.list("cboProblem")->setCurrentIndex(0);
+        drill.list("cboTimer")->setCurrentIndex(0);
+        drill.start(QString(), QString(), {7, 8, 12, 9});
+        const QString problem = interfaceOf(drill, "lblNum1")->text(QAccessible::Name);
+        drill.answer(QStringLiteral("1"));
+        QTest::keyClick(drill.form(), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(announcements.heard.size() >= 2);
+        static const QRegularExpression digit(QStringLiteral("[0-9]"));
+        for (const QString &heard : QStringList{problem} + announcements.heard)
+            QVERIFY2(heard.contains(digit) == digitsHeard, qPrintable(heard));
+    }
+    QCOMPARE(withNumbersAsHeard(QStringLiteral("7 times 8 is 56")), QStringLiteral("7 times 8 is 56"));
+}
+
+// eSpeak NG says 100 "いちひゃく" and 7 "しち" in Japanese: numbers standing alone are written in kana.
+void TestScreenReader::numbersInKanaInJapanese()
+{
+    const SpeakingIn speaking(QStringLiteral("ja"));
+    QCOMPARE(withNumbersAsHeard(QStringLiteral("7 かける 8 は 56、100 ぶんの 4、144")),
+        QStringLiteral("なな かける はち は ごじゅうろく、ひゃく ぶんの よん、ひゃくよんじゅうよん"));
+}
+
+// German's speech engine reads "Malaufgaben" wrongly: the closed list's chosen item and the opened
+// list's item are both said "Mal-Aufgaben".
+void TestScreenReader::openedListSaysItsItemsAsTheClosedOne()
+{
+    const SpeakingIn speaking(QStringLiteral("de"));
+    {
+        DrillWindow drill;
+        QComboBox *problems = drill.list("cboProblem");
+        const int row = problems->findText(QStringLiteral("Malaufgaben"));
+        QVERIFY(row >= 0);
+        problems->setCurrentIndex(row);
+        QCOMPARE(interfaceOf(drill, "cboProblem")->text(QAccessible::Value), QStringLiteral("Mal-Aufgaben"));
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(problems->view())->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->text(QAccessible::Name), QStringLiteral("Mal-Aufgaben"));
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include "commandline.h"
 
+#include "progress/export.h"
+#include "progress/records.h"
+#include "settings/teachersettings.h"
 #include "terminal.h"
 
 #include <QCommandLineParser>
@@ -80,6 +83,15 @@ struct Parser
             "them."));
         parser.addHelpOption();
         parser.addVersionOption();
+        parser.addOption(QCommandLineOption(QStringLiteral("settings"),
+            //: The help of the command line's option that opens the settings window.
+            QCoreApplication::translate("CommandLine", "Opens the settings for teachers and parents.")));
+        parser.addOption(QCommandLineOption(QStringLiteral("export"),
+            //: The help of the command line's option that writes every kept answer into a CSV file.
+            QCoreApplication::translate(
+                "CommandLine", "Writes every learner's kept answers into the CSV file."),
+            //: The value of the option --export: the file to write.
+            QCoreApplication::translate("CommandLine", "file")));
         for (const QtOption &option : qtOptions) {
             QStringList names{QString::fromLatin1(option.name)};
             if (option.alias)
@@ -96,13 +108,47 @@ struct Parser
     QCommandLineParser parser;
 };
 
+// Every answer kept in the folder the settings give, into the file; what could not be read is said on
+// standard error.
+int exportKeptAnswers(const QString &file)
+{
+    const QString program = QCoreApplication::applicationName();
+    const QString folder = Records::folder(readTeacherSettings().settings.recordsFolder);
+    const Records::Read read = Records::readFolder(folder);
+    for (const QString &skipped : read.skipped)
+        writeToTerminal(stderr, QStringLiteral("%1: %2\n").arg(program, skipped));
+    if (const std::optional<QString> failed = exportAnswers(read.records, file)) {
+        //: The export failed: the file, and why.
+        writeToTerminal(stderr,
+            QStringLiteral("%1: %2\n")
+                .arg(program,
+                    QCoreApplication::translate("CommandLine", "%1 cannot be written: %2.")
+                        .arg(file, *failed)));
+        return 1;
+    }
+    //: After --export: how many answers went into the file (%1), from the folder (%2).
+    writeToTerminal(stdout,
+        QCoreApplication::translate(
+            "CommandLine", "%n answers written to %1 from %2.", nullptr, int(read.records.size()))
+                .arg(file, folder)
+            + u'\n');
+    return 0;
+}
+
 } // namespace
 
 bool commandLineOpensWindow(const QStringList &arguments)
 {
     Parser parser(QtOptionsInHelp::Hidden);
     return parser.parser.parse(arguments) && !parser.asksFor("help") && !parser.asksFor("help-all")
-        && !parser.asksFor("version") && parser.parser.positionalArguments().isEmpty();
+        && !parser.asksFor("version") && !parser.asksFor("export")
+        && parser.parser.positionalArguments().isEmpty();
+}
+
+bool commandLineAsksForSettings(const QStringList &arguments)
+{
+    Parser parser(QtOptionsInHelp::Hidden);
+    return parser.parser.parse(arguments) && parser.asksFor("settings");
 }
 
 bool commandLineOpensWindow(int argc, char *argv[])
@@ -134,6 +180,8 @@ int answerCommandLine()
         return 1;
     }
 
+    if (parser.asksFor("export"))
+        return exportKeptAnswers(parser.parser.value(QStringLiteral("export")));
     if (parser.asksFor("help-all")) {
         Parser listingQtOptions(QtOptionsInHelp::Listed);
         listingQtOptions.parser.parse(arguments);

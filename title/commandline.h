@@ -12,6 +12,9 @@
 bool commandLineOpensWindow(const QStringList &arguments);
 bool commandLineOpensWindow(int argc, char *argv[]);
 
+// Whether the window asked for is the settings window for teachers and parents (--settings).
+bool commandLineAsksForSettings(const QStringList &arguments);
+
 // For arguments that do not open the window: prints the help or the version on standard output, or
 // what is wrong on standard error, and gives the exit status. Needs a QCoreApplication.
 int answerCommandLine();

@@ -6,6 +6,7 @@
 #include "common/accessiblewindow.h"
 #include "common/controltable.h"
 #include "common/programicon.h"
+#include "common/translations.h"
 #include "common/unloadwindow.h"
 #include "frmabout.h"
 
@@ -13,8 +14,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-Form2::Form2(QWidget *parent)
+Form2::Form2(const TeacherSettings &settings, const QString &learner, QWidget *parent)
     : QWidget(parent)
+    , m_settings(settings)
+    , m_learner(learner)
 {
     using namespace ControlSetting;
     using Kind = ControlKind;
@@ -41,10 +44,14 @@ Form2::Form2(QWidget *parent)
 
     // It shows nothing: a screen reader would find a nameless text.
     leaveToScreenReadersUnread(Label1);
-    // The title bar says "Form2", which tells a screen reader's user nothing. Screen readers say the
-    // window's name and description as it opens, so its text is heard before the focus on Back.
-    //: The information window's name as a screen reader says it (its title bar shows "Form2").
+    // The title bar says "Form2" in English, the program's own language; in every other language it
+    // says the window's name. Screen readers say the window's name and description as it opens, so
+    // its text is heard before the focus on Back.
+    //: The information window's name: its title bar in every language but English, which shows
+    //: "Form2", and what a screen reader says of it.
     setAccessibleName(tr("About Vivaruv"));
+    if (textLanguage() != u"en")
+        setWindowTitle(accessibleName());
     setAccessibleDescription(QStringList{Label2->text(), Label3->text(), Label4->text()}.join(u'\n'));
 
     // The only control that takes the focus, so Enter presses it.
@@ -56,6 +63,6 @@ Form2::Form2(QWidget *parent)
 
 void Form2::Command1_Click()
 {
-    (new frmAbout)->show();
+    (new frmAbout(m_settings, m_learner))->show();
     unloadWindow(this);
 }

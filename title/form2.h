@@ -4,6 +4,8 @@
 // The information window: where to send a donation, where to report a bug, and thanks.
 #pragma once
 
+#include "settings/teachersettings.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,7 +16,9 @@ class Form2 : public QWidget
     Q_OBJECT
 
 public:
-    explicit Form2(QWidget *parent = nullptr);
+    // The settings and the learner go back to the title window.
+    explicit Form2(const TeacherSettings &settings = TeacherSettings(), const QString &learner = QString(),
+        QWidget *parent = nullptr);
 
 private Q_SLOTS:
     void Command1_Click();
@@ -25,4 +29,6 @@ private:
     QPushButton *Command1 = nullptr;
     QLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
+    TeacherSettings m_settings;
+    QString m_learner;
 };

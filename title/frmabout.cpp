@@ -18,8 +18,10 @@
 #include <QShowEvent>
 #include <QTimer>
 
-frmAbout::frmAbout(QWidget *parent)
+frmAbout::frmAbout(const TeacherSettings &settings, const QString &learner, QWidget *parent)
     : QDialog(parent)
+    , m_settings(settings)
+    , m_learner(learner)
 {
     using namespace ControlSetting;
     using Kind = ControlKind;
@@ -105,11 +107,11 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 void frmAbout::cmdOK_Click()
 {
     unloadWindow(this);
-    (new Form1)->show();
+    (new Form1(nullptr, m_settings, m_learner))->show();
 }
 
 void frmAbout::cmdSysInfo_Click()
 {
-    (new Form2)->show();
+    (new Form2(m_settings, m_learner))->show();
     unloadWindow(this);
 }

@@ -5,6 +5,8 @@
 // window and to the information window.
 #pragma once
 
+#include "settings/teachersettings.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -15,7 +17,9 @@ class frmAbout : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmAbout(QWidget *parent = nullptr);
+    // The settings and the learner go on to the drill window.
+    explicit frmAbout(const TeacherSettings &settings = TeacherSettings(), const QString &learner = QString(),
+        QWidget *parent = nullptr);
 
 protected:
     bool event(QEvent *event) override;
@@ -34,4 +38,6 @@ private:
     QLabel *lblTitle = nullptr;
     QLabel *lblVersion = nullptr;
     bool wholeIconAsked = false;
+    TeacherSettings m_settings;
+    QString m_learner;
 };

@@ -105,6 +105,7 @@
     </message>
     <message>
         <source>file</source>
+        <extracomment>The value of the option --export: the file to write.</extracomment>
         <translation>archivo</translation>
     </message>
     <message>
@@ -140,6 +141,34 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>Vivaruv %1</source>
         <translation>Vivaruv %1</translation>
+    </message>
+    <message>
+        <source>Opens the settings for teachers and parents.</source>
+        <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
+        <translation>Abre los ajustes para docentes y familias.</translation>
+    </message>
+    <message>
+        <source>vivaruv: %1: %2; it is left out.</source>
+        <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
+        <translation>vivaruv: %1: %2; no se tiene en cuenta.</translation>
+    </message>
+    <message>
+        <source>Writes every learner&apos;s kept answers into the CSV file.</source>
+        <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
+        <translation>Escribe en el archivo CSV las respuestas guardadas de todos los alumnos.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers written to %1 from %2.</source>
+        <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
+        <translation>
+            <numerusform>%n respuesta escrita en %1 desde %2.</numerusform>
+            <numerusform>%n respuestas escritas en %1 desde %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,7 +234,7 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -261,6 +290,133 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <source>%1.</source>
         <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
+        <translation>%1 es igual a %2</translation>
+    </message>
+    <message>
+        <source>Wrong. %1. %2</source>
+        <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
+        <translation>Mal. %1. %2</translation>
+    </message>
+    <message>
+        <source>The problem is done.</source>
+        <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
+        <translation>Has hecho la cuenta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n problems done.</source>
+        <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
+        <translation>
+            <numerusform>Has hecho una cuenta.</numerusform>
+            <numerusform>Has hecho las %n cuentas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong. %1.</source>
+        <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
+        <translation>Mal. %1.</translation>
+    </message>
+    <message>
+        <source>SPOKEN_MINUTES</source>
+        <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_SECONDS</source>
+        <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translation>21=veintiún segundos|31=treinta y un segundos|41=cuarenta y un segundos|51=cincuenta y un segundos</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NAMES</source>
+        <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridModel</name>
+    <message>
+        <source>known by heart</source>
+        <extracomment>A fact whose last answers were right and quick.</extracomment>
+        <translation>sabida de memoria</translation>
+    </message>
+    <message>
+        <source>right, not yet quick</source>
+        <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
+        <translation>bien, pero aún despacio</translation>
+    </message>
+    <message>
+        <source>missed last time</source>
+        <extracomment>A fact whose last answer was wrong.</extracomment>
+        <translation>fallada la última vez</translation>
+    </message>
+    <message>
+        <source>not practised yet</source>
+        <extracomment>A fact never answered yet.</extracomment>
+        <translation>sin practicar</translation>
+    </message>
+    <message>
+        <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
+        <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
+        <translation>%1: sabida de memoria por %2, fallada la última vez por %3, practicada por %4 en total</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no mark: %1</source>
+        <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
+        <translation>vacía: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation>acertada una vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation>
+            <numerusform>acertada %n vez</numerusform>
+            <numerusform>acertada %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation>fallada una vez</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation>
+            <numerusform>fallada %n vez</numerusform>
+            <numerusform>fallada %n veces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation>%1: %2; %3, %4; última respuesta en %5 segundos</translation>
+    </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>el número: alumnos que la saben de memoria</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridView</name>
+    <message>
+        <source>Facts</source>
+        <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
+        <translation>Cuentas</translation>
     </message>
 </context>
 <context>
@@ -368,15 +524,33 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>¡¡Elige qué tipo de cuentas quieres hacer!!</translation>
+        <translation>Elige qué tipo de cuentas quieres hacer.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>¡Muy bien! Has terminado las 100 cuentas</translation>
+        <translation>¡Muy bien! Has terminado las 100 cuentas.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>¡¡Se acabó el tiempo!!</translation>
+        <translation>¡Se acabó el tiempo!</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
+        <translation>Sin reloj</translation>
+    </message>
+    <message>
+        <source>Good Job! You finished the problem</source>
+        <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
+        <translation>¡Muy bien! Has terminado la cuenta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Good Job! You finished all %n Problems</source>
+        <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
+        <translation>
+            <numerusform>¡Muy bien! Has terminado %n cuenta.</numerusform>
+            <numerusform>¡Muy bien! Has terminado las %n cuentas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -388,17 +562,236 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>¿Un error? Escríbeme a derazara@example.org</translation>
+        <translation>¿Un error? Escríbeme a derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
-        <translation>Gracias por descargar este&#xa0;programa</translation>
+        <translation>¡Gracias por descargar este&#xa0;programa!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
-        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <extracomment>The information window&apos;s name: its title bar in every language but English, which shows &quot;Form2&quot;, and what a screen reader says of it.</extracomment>
         <translation>Acerca de Vivaruv</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerProgress</name>
+    <message>
+        <source>Your addition facts:</source>
+        <translation>Tus sumas:</translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation>Tus restas:</translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation>Tus multiplicaciones:</translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation>Tus divisiones:</translation>
+    </message>
+</context>
+<context>
+    <name>LearnersWindow</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
+        <translation>¿Quién va a practicar?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that goes on with the name picked.</extracomment>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Learner:</source>
+        <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
+        <translation>Alumno:</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
+        <translation>Cuentas:</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>What a screen reader says of the table of runs.
+----------
+A column of the class&apos;s table: how many runs of the problem type.</extracomment>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Delete this learner&apos;s answers…</source>
+        <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
+        <translation>Borrar las respuestas de este alumno…</translation>
+    </message>
+    <message>
+        <source>Some answers could not be read:</source>
+        <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
+        <translation>No se han podido leer algunas respuestas:</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more.</source>
+        <translation>
+            <numerusform>
+… y %n más.</numerusform>
+            <numerusform>
+… y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class&apos;s table: the learner.</extracomment>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
+        <translation>% de aciertos</translation>
+    </message>
+    <message>
+        <source>Right a minute, last run</source>
+        <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
+        <translation>Aciertos por minuto, última serie</translation>
+    </message>
+    <message>
+        <source>Known by heart</source>
+        <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
+        <translation>De memoria</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
+        <translation>Última práctica</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
+        <translation>respuestas.csv</translation>
+    </message>
+    <message>
+        <source>answers of %1.csv</source>
+        <translation>respuestas de %1.csv</translation>
+    </message>
+    <message>
+        <source>Export the answers</source>
+        <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
+        <translation>Exportar las respuestas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers could not be written to %1: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>No se han podido escribir las respuestas en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete every kept answer of %1? This cannot be undone.</source>
+        <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
+        <translation>¿Borrar todas las respuestas guardadas de %1? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Not all the answers of %1 could be deleted from %2.</source>
+        <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
+        <translation>No se han podido borrar de %2 todas las respuestas de %1.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation>Conservarlas</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading over the list of options.</extracomment>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>--help: the heading over the list of arguments.</extracomment>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>--help: what --help-all does.</extracomment>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
+        <translation>Falta el valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>
@@ -454,6 +847,455 @@ También acepta las opciones estándar de Qt, como -platform y -style; --help-al
         <source>OK</source>
         <extracomment>The button that closes a message.</extracomment>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Recorder</name>
+    <message>
+        <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
+        <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
+        <translation>Tus respuestas no se pueden guardar en %1: %2. Avisa a tu maestro o maestra. Puedes seguir practicando.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is from a newer version of Vivaruv and is left out.</source>
+        <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
+        <translation>%1 es de una versión más reciente de Vivaruv y se omite.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of answers and is left out.</source>
+        <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
+        <translation>%1 no es un archivo de respuestas y se omite.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, is damaged and is left out.</source>
+        <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
+        <translation>%1, línea %2: está dañada y se omite.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
+        <translation>la carpeta no existe</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Practise these again:</source>
+        <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
+        <translation>Repasa estas cuentas:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Practise them</source>
+        <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The review window&apos;s button that closes it.</extracomment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <extracomment>The review&apos;s practice after a right answer.</extracomment>
+        <translation>¡Bien!</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
+        <translation>¡Casi! %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1.</source>
+        <comment>spoken</comment>
+        <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
+        <translation>¡Casi! %1.</translation>
+    </message>
+    <message>
+        <source>Still to get right: %1</source>
+        <extracomment>How many problems of the practice are still to be answered right.</extracomment>
+        <translation>Por acertar: %1</translation>
+    </message>
+    <message>
+        <source>Well done! You got every one right.</source>
+        <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
+        <translation>¡Muy bien! Las has acertado todas.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunChart</name>
+    <message>
+        <source>Runs over time</source>
+        <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
+        <translation>Series a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>No runs yet.</source>
+        <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
+        <translation>Todavía no hay series.</translation>
+    </message>
+    <message>
+        <source>Right answers a minute</source>
+        <extracomment>The upper band of the chart of runs.</extracomment>
+        <translation>Aciertos por minuto</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>The lower band of the chart of runs.</extracomment>
+        <translation>% de aciertos</translation>
+    </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation>Una serie, el %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation>
+            <numerusform>%n serie del %1 al %2.</numerusform>
+            <numerusform>%n series del %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation>Aciertos por minuto: de %1 a %2; en la última serie, %3, con un %4 % de aciertos.</translation>
+    </message>
+</context>
+<context>
+    <name>RunsModel</name>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the table of runs: whose run it was.</extracomment>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the table of runs: when it started.</extracomment>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <extracomment>A column of the table of runs: its problem type.</extracomment>
+        <translation>Cuentas</translation>
+    </message>
+    <message>
+        <source>Time or problems</source>
+        <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
+        <translation>Tiempo o cuentas</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>A column of the table of runs: how many answers were given.</extracomment>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column of the table of runs: how many were right.</extracomment>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Right a minute</source>
+        <extracomment>A column of the table of runs: right answers a minute.</extracomment>
+        <translation>Aciertos por minuto</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>A column of the table of runs: percent right.</extracomment>
+        <translation>% de aciertos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n cuenta</numerusform>
+            <numerusform>%n cuentas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>First numbers</source>
+        <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Primer número</translation>
+    </message>
+    <message>
+        <source>Second numbers</source>
+        <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Segundo número</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
+----------
+The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Numbers taken away</source>
+        <extracomment>The number taken away in each subtraction fact.</extracomment>
+        <translation>Número que se resta</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <source>Divisors</source>
+        <extracomment>The number divided by in each division fact.</extracomment>
+        <translation>Divisor</translation>
+    </message>
+    <message>
+        <source>Vivaruv: settings for teachers and parents</source>
+        <extracomment>The settings window&apos;s title.</extracomment>
+        <translation>Vivaruv: ajustes para docentes y familias</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
+        <translation>Cuentas que practicar</translation>
+    </message>
+    <message>
+        <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
+        <extracomment>How the facts are chosen, above the four problem types.</extracomment>
+        <translation>Elige los números de las cuentas de cada tipo. Un tipo que no elijas conserva sus cuentas con los números del 1 al 10. Escribe números del 0 al 12 e intervalos, como 7, o 2,5,10, o 1-10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
+        <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
+        <translation>Mostrar las sumas y las multiplicaciones en los dos órdenes (3 × 7 y 7 × 3)</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>The group of the settings for a run of problems.</extracomment>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Up to 100 problems against the clock, in the time the learner chooses</source>
+        <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
+        <translation>Hasta 100 cuentas contra el reloj, en el tiempo que elija el alumno</translation>
+    </message>
+    <message>
+        <source>A number of problems without a clock:</source>
+        <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
+        <translation>Un número de cuentas sin reloj:</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Número de cuentas</translation>
+    </message>
+    <message>
+        <source>Show the right answer after a wrong one</source>
+        <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
+        <translation>Mostrar la respuesta correcta después de una incorrecta</translation>
+    </message>
+    <message>
+        <source>Offer the missed problems for practice when a run ends</source>
+        <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
+        <translation>Al terminar una serie, ofrecer practicar las cuentas falladas</translation>
+    </message>
+    <message>
+        <source>no numbers are written</source>
+        <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
+        <translation>no hay ningún número escrito</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <extracomment>The settings file could not be written; %1 is its name.</extracomment>
+        <translation>No se han podido guardar los ajustes en %1.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Keep each learner&apos;s answers, to see their progress</source>
+        <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
+        <translation>Guardar las respuestas de cada alumno para ver su progreso</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <extracomment>The caption of the folder the answers are kept in.</extracomment>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own data folder</source>
+        <extracomment>What an empty folder means.</extracomment>
+        <translation>la carpeta de datos del propio usuario</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The button that opens a window to choose the folder.</extracomment>
+        <translation>Elegir…</translation>
+    </message>
+    <message>
+        <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
+        <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
+        <translation>Vacío: la carpeta de datos de cada usuario, que solo él puede leer. Una carpeta de la clase en un servidor de archivos reúne las respuestas de todos los alumnos; el README explica cómo configurarla para que ningún alumno pueda leer las de los demás.</translation>
+    </message>
+    <message>
+        <source>Learners, one name a line (empty: the user logged in):</source>
+        <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
+        <translation>Alumnos, un nombre por línea (vacío: el usuario que ha iniciado sesión):</translation>
+    </message>
+    <message>
+        <source>An answer this quick counts as known by heart:</source>
+        <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
+        <translation>Una respuesta cuenta como sabida de memoria si tarda como máximo:</translation>
+    </message>
+    <message numerus="yes">
+        <source> seconds</source>
+        <translation>
+            <numerusform> segundo</numerusform>
+            <numerusform> segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet known come more often, and a missed fact soon again</source>
+        <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
+        <translation>Las cuentas que aún no se saben salen más a menudo, y una fallada vuelve a salir pronto</translation>
+    </message>
+    <message>
+        <source>The folder for the answers</source>
+        <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
+        <translation>La carpeta de las respuestas</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation> segundo</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
+        <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
+        <translation>«%1» no es una lista de números e intervalos como «2,5,10» o «1-10»</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3</source>
+        <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
+        <translation>%1 no es un número del %2 al %3</translation>
+    </message>
+    <message>
+        <source>the range %1 runs backwards</source>
+        <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
+        <translation>el intervalo %1 va de mayor a menor</translation>
+    </message>
+    <message>
+        <source>a divisor of 0 is not allowed</source>
+        <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
+        <translation>no se puede dividir entre 0</translation>
+    </message>
+    <message>
+        <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
+        <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
+        <translation>deben ser dos listas de números separadas por un espacio, como «7 1-10»</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
+        <translation>debe ser «true» o «false»</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
+        <translation>debe ser un número entero del %1 al %2</translation>
+    </message>
+    <message>
+        <source>not a full path to a folder</source>
+        <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
+        <translation>debe ser la ruta completa de una carpeta</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <extracomment>A settings file that is there but cannot be read.</extracomment>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>not a setting of this program</source>
+        <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
+        <translation>no es un ajuste de este programa</translation>
     </message>
 </context>
 <context>

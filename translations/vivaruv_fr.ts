@@ -105,6 +105,7 @@
     </message>
     <message>
         <source>file</source>
+        <extracomment>The value of the option --export: the file to write.</extracomment>
         <translation>fichier</translation>
     </message>
     <message>
@@ -140,6 +141,34 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>Vivaruv %1</source>
         <translation>Vivaruv %1</translation>
+    </message>
+    <message>
+        <source>Opens the settings for teachers and parents.</source>
+        <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
+        <translation>Ouvre les réglages pour les enseignants et les parents.</translation>
+    </message>
+    <message>
+        <source>vivaruv: %1: %2; it is left out.</source>
+        <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
+        <translation>vivaruv&#xa0;: %1&#xa0;: %2&#x202f;; on n’en tient pas compte.</translation>
+    </message>
+    <message>
+        <source>Writes every learner&apos;s kept answers into the CSV file.</source>
+        <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
+        <translation>Écrit dans le fichier CSV les réponses gardées de tous les élèves.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>Impossible d’écrire %1&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers written to %1 from %2.</source>
+        <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
+        <translation>
+            <numerusform>%n réponse écrite dans %1 à partir de %2.</numerusform>
+            <numerusform>%n réponses écrites dans %1 à partir de %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,7 +234,7 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -260,6 +289,133 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
         <source>%1.</source>
         <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
+        <translation>%1 égale %2</translation>
+    </message>
+    <message>
+        <source>Wrong. %1. %2</source>
+        <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
+        <translation>Faux. %1. %2</translation>
+    </message>
+    <message>
+        <source>The problem is done.</source>
+        <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
+        <translation>Tu as fait le calcul.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n problems done.</source>
+        <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
+        <translation>
+            <numerusform>Tu as fait %n calcul.</numerusform>
+            <numerusform>Tu as fait les %n calculs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong. %1.</source>
+        <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
+        <translation>Faux. %1.</translation>
+    </message>
+    <message>
+        <source>SPOKEN_MINUTES</source>
+        <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_SECONDS</source>
+        <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translation>21=vingt et une secondes|31=trente et une secondes|41=quarante et une secondes|51=cinquante et une secondes</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NAMES</source>
+        <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridModel</name>
+    <message>
+        <source>known by heart</source>
+        <extracomment>A fact whose last answers were right and quick.</extracomment>
+        <translation>su par cœur</translation>
+    </message>
+    <message>
+        <source>right, not yet quick</source>
+        <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
+        <translation>juste, mais pas encore rapide</translation>
+    </message>
+    <message>
+        <source>missed last time</source>
+        <extracomment>A fact whose last answer was wrong.</extracomment>
+        <translation>faux la dernière fois</translation>
+    </message>
+    <message>
+        <source>not practised yet</source>
+        <extracomment>A fact never answered yet.</extracomment>
+        <translation>pas encore fait</translation>
+    </message>
+    <message>
+        <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
+        <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
+        <translation>%1&#xa0;: su par cœur par %2, faux la dernière fois chez %3, sur %4 ayant fait ce calcul</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no mark: %1</source>
+        <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
+        <translation>vide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation>juste une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation>
+            <numerusform>juste %n fois</numerusform>
+            <numerusform>juste %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation>faux une fois</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation>
+            <numerusform>faux %n fois</numerusform>
+            <numerusform>faux %n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation>%1&#xa0;: %2&#x202f;; %3, %4&#x202f;; dernière réponse en %5&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>le nombre&#xa0;: élèves qui le savent par cœur</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridView</name>
+    <message>
+        <source>Facts</source>
+        <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
+        <translation>Calculs</translation>
     </message>
 </context>
 <context>
@@ -364,15 +520,33 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Choisis le type de calcul que tu veux faire&#x202f;!!</translation>
+        <translation>Choisis le type de calcul que tu veux faire.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Bravo&#x202f;! Tu as fait les 100 calculs</translation>
+        <translation>Bravo&#x202f;! Tu as fait les 100 calculs.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Le temps est écoulé&#x202f;!!</translation>
+        <translation>Le temps est écoulé&#x202f;!</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
+        <translation>Sans chrono</translation>
+    </message>
+    <message>
+        <source>Good Job! You finished the problem</source>
+        <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
+        <translation>Bravo&#x202f;! Tu as fait le calcul.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Good Job! You finished all %n Problems</source>
+        <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
+        <translation>
+            <numerusform>Bravo&#x202f;! Tu as fait %n calcul.</numerusform>
+            <numerusform>Bravo&#x202f;! Tu as fait les %n calculs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -384,17 +558,236 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Une erreur&#x202f;? Écris-moi à derazara@example.org</translation>
+        <translation>Une erreur&#x202f;? Écris-moi à derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
         <translatorcomment>The no-break space keeps the last two words together, so that the window does not leave one word alone on the second line.</translatorcomment>
-        <translation>Merci d’avoir téléchargé ce&#xa0;programme</translation>
+        <translation>Merci d’avoir téléchargé ce&#xa0;programme&#x202f;!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
-        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <extracomment>The information window&apos;s name: its title bar in every language but English, which shows &quot;Form2&quot;, and what a screen reader says of it.</extracomment>
         <translation>À propos de Vivaruv</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerProgress</name>
+    <message>
+        <source>Your addition facts:</source>
+        <translation>Tes additions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation>Tes soustractions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation>Tes multiplications&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation>Tes divisions&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>LearnersWindow</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
+        <translation>Qui s’entraîne&#x202f;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that goes on with the name picked.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Learner:</source>
+        <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
+        <translation>Élève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
+        <translation>Calculs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>What a screen reader says of the table of runs.
+----------
+A column of the class&apos;s table: how many runs of the problem type.</extracomment>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Delete this learner&apos;s answers…</source>
+        <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
+        <translation>Supprimer les réponses de cet élève…</translation>
+    </message>
+    <message>
+        <source>Some answers could not be read:</source>
+        <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
+        <translation>Certaines réponses n’ont pas pu être lues&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more.</source>
+        <translation>
+            <numerusform>
+… et %n autre.</numerusform>
+            <numerusform>
+… et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class&apos;s table: the learner.</extracomment>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
+        <translation>Taux de réussite</translation>
+    </message>
+    <message>
+        <source>Right a minute, last run</source>
+        <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
+        <translation>Justes par minute, dernière série</translation>
+    </message>
+    <message>
+        <source>Known by heart</source>
+        <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
+        <translation>Sus par cœur</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
+        <translation>Dernier entraînement</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
+        <translation>réponses.csv</translation>
+    </message>
+    <message>
+        <source>answers of %1.csv</source>
+        <translation>réponses de %1.csv</translation>
+    </message>
+    <message>
+        <source>Export the answers</source>
+        <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
+        <translation>Exporter les réponses</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers could not be written to %1: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>Impossible d’écrire les réponses dans %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Delete every kept answer of %1? This cannot be undone.</source>
+        <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
+        <translation>Supprimer toutes les réponses gardées de %1&#x202f;? Vous ne pourrez pas revenir en arrière.</translation>
+    </message>
+    <message>
+        <source>Not all the answers of %1 could be deleted from %2.</source>
+        <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
+        <translation>Certaines réponses de %1 n’ont pas pu être supprimées de %2.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation>Les garder</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading over the list of options.</extracomment>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>--help: the heading over the list of arguments.</extracomment>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>--help: what --help-all does.</extracomment>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -450,6 +843,455 @@ Les options standard de Qt, comme -platform et -style, sont acceptées aussi&#x2
         <source>OK</source>
         <extracomment>The button that closes a message.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Recorder</name>
+    <message>
+        <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
+        <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
+        <translation>Tes réponses ne peuvent pas être gardées dans %1&#xa0;: %2. Dis-le à ton maître ou à ta maîtresse. Tu peux continuer à t’entraîner.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
+        <translation>Impossible de lire %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is from a newer version of Vivaruv and is left out.</source>
+        <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
+        <translation>%1 vient d’une version plus récente de Vivaruv&#xa0;: il n’est pas pris en compte.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of answers and is left out.</source>
+        <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
+        <translation>%1 n’est pas un fichier de réponses&#xa0;: il n’est pas pris en compte.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, is damaged and is left out.</source>
+        <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
+        <translation>%1, ligne %2&#xa0;: endommagée, elle n’est pas prise en compte.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
+        <translation>impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Practise these again:</source>
+        <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
+        <translation>Refais ces calculs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Practise them</source>
+        <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
+        <translation>S’entraîner</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The review window&apos;s button that closes it.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <extracomment>The review&apos;s practice after a right answer.</extracomment>
+        <translation>Juste&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
+        <translation>Pas tout à fait&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1.</source>
+        <comment>spoken</comment>
+        <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
+        <translation>Pas tout à fait&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Still to get right: %1</source>
+        <extracomment>How many problems of the practice are still to be answered right.</extracomment>
+        <translation>Encore à réussir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Well done! You got every one right.</source>
+        <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
+        <translation>Bravo&#x202f;! Tu les as tous réussis.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunChart</name>
+    <message>
+        <source>Runs over time</source>
+        <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
+        <translation>Séries au fil du temps</translation>
+    </message>
+    <message>
+        <source>No runs yet.</source>
+        <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
+        <translation>Aucune série pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Right answers a minute</source>
+        <extracomment>The upper band of the chart of runs.</extracomment>
+        <translation>Réponses justes par minute</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>The lower band of the chart of runs.</extracomment>
+        <translation>Taux de réussite</translation>
+    </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation>Une série, le %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation>
+            <numerusform>%n série du %1 au %2.</numerusform>
+            <numerusform>%n séries du %1 au %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation>Réponses justes par minute&#xa0;: de %1 à %2&#x202f;; à la dernière série, %3, avec %4&#xa0;% de réussite.</translation>
+    </message>
+</context>
+<context>
+    <name>RunsModel</name>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
+        <translation>%1&#xa0;min</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the table of runs: whose run it was.</extracomment>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the table of runs: when it started.</extracomment>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <extracomment>A column of the table of runs: its problem type.</extracomment>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>Time or problems</source>
+        <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
+        <translation>Durée ou calculs</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>A column of the table of runs: how many answers were given.</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column of the table of runs: how many were right.</extracomment>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Right a minute</source>
+        <extracomment>A column of the table of runs: right answers a minute.</extracomment>
+        <translation>Justes par minute</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>A column of the table of runs: percent right.</extracomment>
+        <translation>Réussite (%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n calcul</numerusform>
+            <numerusform>%n calculs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>First numbers</source>
+        <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Premier nombre</translation>
+    </message>
+    <message>
+        <source>Second numbers</source>
+        <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Deuxième nombre</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
+----------
+The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Numbers taken away</source>
+        <extracomment>The number taken away in each subtraction fact.</extracomment>
+        <translation>Nombre enlevé</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Divisors</source>
+        <extracomment>The number divided by in each division fact.</extracomment>
+        <translation>Diviseur</translation>
+    </message>
+    <message>
+        <source>Vivaruv: settings for teachers and parents</source>
+        <extracomment>The settings window&apos;s title.</extracomment>
+        <translation>Vivaruv&#xa0;: réglages pour les enseignants et les parents</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
+        <translation>Calculs à travailler</translation>
+    </message>
+    <message>
+        <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
+        <extracomment>How the facts are chosen, above the four problem types.</extracomment>
+        <translation>Choisissez les nombres des calculs pour un type de calcul. Un type que vous ne choisissez pas garde ses calculs avec les nombres de 1 à&#xa0;10. Écrivez des nombres de 0 à 12 et des intervalles, par exemple 7, ou 2,5,10, ou 1-10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
+        <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
+        <translation>Proposer les additions et les multiplications dans les deux sens (3 × 7 et 7 × 3)</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>The group of the settings for a run of problems.</extracomment>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Up to 100 problems against the clock, in the time the learner chooses</source>
+        <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
+        <translation>Jusqu’à 100 calculs contre la montre, dans le temps choisi par l’élève</translation>
+    </message>
+    <message>
+        <source>A number of problems without a clock:</source>
+        <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
+        <translation>Un nombre de calculs, sans chronomètre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Nombre de calculs</translation>
+    </message>
+    <message>
+        <source>Show the right answer after a wrong one</source>
+        <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
+        <translation>Montrer la bonne réponse après une réponse fausse</translation>
+    </message>
+    <message>
+        <source>Offer the missed problems for practice when a run ends</source>
+        <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
+        <translation>Proposer de refaire les calculs manqués à la fin d’une série</translation>
+    </message>
+    <message>
+        <source>no numbers are written</source>
+        <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
+        <translation>aucun nombre n’est écrit</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
+        <translation>%1, %2&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <extracomment>The settings file could not be written; %1 is its name.</extracomment>
+        <translation>Impossible d’enregistrer les réglages dans %1.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
+        <translation>Suivi</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>Keep each learner&apos;s answers, to see their progress</source>
+        <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
+        <translation>Garder les réponses de chaque élève, pour suivre ses progrès</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <extracomment>The caption of the folder the answers are kept in.</extracomment>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own data folder</source>
+        <extracomment>What an empty folder means.</extracomment>
+        <translation>le dossier de données de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The button that opens a window to choose the folder.</extracomment>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
+        <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
+        <translation>Vide&#xa0;: le dossier de données de chaque utilisateur, que lui seul peut lire. Un dossier de classe sur un serveur de fichiers réunit les réponses de tous les élèves&#x202f;; le README explique comment le configurer pour que les élèves ne puissent pas lire les réponses des autres.</translation>
+    </message>
+    <message>
+        <source>Learners, one name a line (empty: the user logged in):</source>
+        <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
+        <translation>Élèves, un nom par ligne (vide&#xa0;: l’utilisateur connecté)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>An answer this quick counts as known by heart:</source>
+        <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
+        <translation>Temps maximal d’une réponse sue par cœur&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <source> seconds</source>
+        <translation>
+            <numerusform>&#xa0;seconde</numerusform>
+            <numerusform>&#xa0;secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet known come more often, and a missed fact soon again</source>
+        <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
+        <translation>Les calculs pas encore sus reviennent plus souvent, et un calcul faux revient bientôt</translation>
+    </message>
+    <message>
+        <source>The folder for the answers</source>
+        <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
+        <translation>Le dossier des réponses</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation>&#xa0;seconde</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
+        <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une liste de nombres et d’intervalles comme «&#xa0;2,5,10&#xa0;» ou «&#xa0;1-10&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3</source>
+        <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
+        <translation>%1 n’est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <source>the range %1 runs backwards</source>
+        <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
+        <translation>l’intervalle %1 va du plus grand au plus petit</translation>
+    </message>
+    <message>
+        <source>a divisor of 0 is not allowed</source>
+        <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
+        <translation>on ne peut pas diviser par 0</translation>
+    </message>
+    <message>
+        <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
+        <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
+        <translation>il faut deux listes de nombres séparées par un espace, comme «&#xa0;7 1-10&#xa0;»</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
+        <translation>il faut «&#xa0;true&#xa0;» ou «&#xa0;false&#xa0;»</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
+        <translation>il faut un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>not a full path to a folder</source>
+        <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
+        <translation>il faut le chemin complet d’un dossier</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <extracomment>A settings file that is there but cannot be read.</extracomment>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>not a setting of this program</source>
+        <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
+        <translation>ce n’est pas un réglage de ce programme</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,7 @@
     </message>
     <message>
         <source>file</source>
+        <extracomment>The value of the option --export: the file to write.</extracomment>
         <translation>file</translation>
     </message>
     <message>
@@ -140,6 +141,34 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>Vivaruv %1</source>
         <translation>Vivaruv %1</translation>
+    </message>
+    <message>
+        <source>Opens the settings for teachers and parents.</source>
+        <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
+        <translation>Apre le impostazioni per insegnanti e genitori.</translation>
+    </message>
+    <message>
+        <source>vivaruv: %1: %2; it is left out.</source>
+        <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
+        <translation>vivaruv: %1: %2; non se ne tiene conto.</translation>
+    </message>
+    <message>
+        <source>Writes every learner&apos;s kept answers into the CSV file.</source>
+        <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
+        <translation>Scrive nel file CSV le risposte salvate di tutti gli alunni.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>Impossibile scrivere %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers written to %1 from %2.</source>
+        <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
+        <translation>
+            <numerusform>%n risposta scritta in %1 da %2.</numerusform>
+            <numerusform>%n risposte scritte in %1 da %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -205,7 +234,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>%1 %2</source>
         <extracomment>A time in words: the minutes, then the seconds (&quot;1 minute 54 seconds&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -240,7 +269,7 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>All 100 problems done.</source>
         <extracomment>What a screen reader says after the hundredth answer, before the score.</extracomment>
-        <translation>Hai fatto tutti i 100 calcoli.</translation>
+        <translation>Hai fatto tutti e 100 i calcoli.</translation>
     </message>
     <message>
         <source>Time is up.</source>
@@ -260,6 +289,133 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <source>%1.</source>
         <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
         <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
+        <translation>%1 fa %2</translation>
+    </message>
+    <message>
+        <source>Wrong. %1. %2</source>
+        <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
+        <translation>Sbagliato. %1. %2</translation>
+    </message>
+    <message>
+        <source>The problem is done.</source>
+        <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
+        <translation>Hai fatto il calcolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n problems done.</source>
+        <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
+        <translation>
+            <numerusform>Hai fatto un calcolo.</numerusform>
+            <numerusform>Hai fatto tutti e %n i calcoli.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong. %1.</source>
+        <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
+        <translation>Sbagliato. %1.</translation>
+    </message>
+    <message>
+        <source>SPOKEN_MINUTES</source>
+        <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_SECONDS</source>
+        <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NAMES</source>
+        <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridModel</name>
+    <message>
+        <source>known by heart</source>
+        <extracomment>A fact whose last answers were right and quick.</extracomment>
+        <translation>a memoria</translation>
+    </message>
+    <message>
+        <source>right, not yet quick</source>
+        <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
+        <translation>giusto, ma non ancora veloce</translation>
+    </message>
+    <message>
+        <source>missed last time</source>
+        <extracomment>A fact whose last answer was wrong.</extracomment>
+        <translation>sbagliato l’ultima volta</translation>
+    </message>
+    <message>
+        <source>not practised yet</source>
+        <extracomment>A fact never answered yet.</extracomment>
+        <translation>ancora da fare</translation>
+    </message>
+    <message>
+        <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
+        <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
+        <translation>%1: saputo a memoria da %2, sbagliato l’ultima volta da %3, fatto da %4 in tutto</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no mark: %1</source>
+        <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
+        <translation>vuoto: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation>giusto una volta</translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation>
+            <numerusform>giusto %n volta</numerusform>
+            <numerusform>giusto %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation>sbagliato una volta</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation>
+            <numerusform>sbagliato %n volta</numerusform>
+            <numerusform>sbagliato %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation>%1: %2; %3, %4; ultima risposta in %5 secondi</translation>
+    </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>il numero: alunni che lo sanno a memoria</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridView</name>
+    <message>
+        <source>Facts</source>
+        <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
+        <translation>Calcoli</translation>
     </message>
 </context>
 <context>
@@ -362,15 +518,33 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Scegli il tipo di calcolo che vuoi fare!!</translation>
+        <translation>Scegli il tipo di calcolo che vuoi fare.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Ottimo lavoro! Hai finito tutti i 100 calcoli</translation>
+        <translation>Ottimo lavoro! Hai finito tutti e 100 i calcoli.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Tempo scaduto!!</translation>
+        <translation>Tempo scaduto!</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
+        <translation>Senza cronometro</translation>
+    </message>
+    <message>
+        <source>Good Job! You finished the problem</source>
+        <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
+        <translation>Ottimo lavoro! Hai finito il calcolo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Good Job! You finished all %n Problems</source>
+        <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
+        <translation>
+            <numerusform>Ottimo lavoro! Hai finito %n calcolo.</numerusform>
+            <numerusform>Ottimo lavoro! Hai finito tutti e %n i calcoli.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -382,16 +556,235 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
         <extracomment>Keep the e-mail address as it is.</extracomment>
-        <translation>Un errore? Scrivimi a derazara@example.org</translation>
+        <translation>Un errore? Scrivimi a derazara@example.org.</translation>
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Grazie per aver scaricato questo programma</translation>
+        <translation>Grazie per aver scaricato questo programma!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
-        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <extracomment>The information window&apos;s name: its title bar in every language but English, which shows &quot;Form2&quot;, and what a screen reader says of it.</extracomment>
         <translation>Informazioni su Vivaruv</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerProgress</name>
+    <message>
+        <source>Your addition facts:</source>
+        <translation>Le tue addizioni:</translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation>Le tue sottrazioni:</translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation>Le tue moltiplicazioni:</translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation>Le tue divisioni:</translation>
+    </message>
+</context>
+<context>
+    <name>LearnersWindow</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
+        <translation>Chi si esercita?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that goes on with the name picked.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Learner:</source>
+        <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
+        <translation>Alunno:</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
+        <translation>Calcoli:</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>What a screen reader says of the table of runs.
+----------
+A column of the class&apos;s table: how many runs of the problem type.</extracomment>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Delete this learner&apos;s answers…</source>
+        <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
+        <translation>Elimina le risposte di questo alunno…</translation>
+    </message>
+    <message>
+        <source>Some answers could not be read:</source>
+        <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
+        <translation>Impossibile leggere alcune risposte:</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more.</source>
+        <translation>
+            <numerusform>
+… e %n altro.</numerusform>
+            <numerusform>
+… e altri %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
+        <translation>Tutta la classe</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class&apos;s table: the learner.</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
+        <translation>Giuste (%)</translation>
+    </message>
+    <message>
+        <source>Right a minute, last run</source>
+        <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
+        <translation>Giuste al minuto, ultima serie</translation>
+    </message>
+    <message>
+        <source>Known by heart</source>
+        <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
+        <translation>A memoria</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
+        <translation>Ultimo esercizio</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
+        <translation>risposte.csv</translation>
+    </message>
+    <message>
+        <source>answers of %1.csv</source>
+        <translation>risposte di %1.csv</translation>
+    </message>
+    <message>
+        <source>Export the answers</source>
+        <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
+        <translation>Esporta le risposte</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers could not be written to %1: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>Impossibile scrivere le risposte in %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete every kept answer of %1? This cannot be undone.</source>
+        <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
+        <translation>Eliminare tutte le risposte salvate di %1? L’operazione non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Not all the answers of %1 could be deleted from %2.</source>
+        <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
+        <translation>Non è stato possibile eliminare da %2 tutte le risposte di %1.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation>Conservale</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading over the list of options.</extracomment>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>--help: the heading over the list of arguments.</extracomment>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>--help: what --help-all does.</extracomment>
+        <translation>Mostra l’aiuto, incluse le opzioni specifiche di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
+        <translation>Valore mancante dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
+        <translation>Valore inatteso dopo «%1».</translation>
     </message>
 </context>
 <context>
@@ -447,6 +840,455 @@ Sono accettate anche le opzioni standard di Qt, come -platform e -style; --help-
         <source>OK</source>
         <extracomment>The button that closes a message.</extracomment>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Recorder</name>
+    <message>
+        <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
+        <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
+        <translation>Le tue risposte non si possono salvare in %1: %2. Dillo alla maestra o al maestro. Puoi continuare a esercitarti.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
+        <translation>Impossibile leggere %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is from a newer version of Vivaruv and is left out.</source>
+        <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
+        <translation>%1 viene da una versione più recente di Vivaruv e viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of answers and is left out.</source>
+        <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
+        <translation>%1 non è un file di risposte e viene tralasciato.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, is damaged and is left out.</source>
+        <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
+        <translation>%1, riga %2: è danneggiata e viene tralasciata.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
+        <translation>non si può creare la cartella</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
+        <translation>la cartella non esiste</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Practise these again:</source>
+        <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
+        <translation>Rifai questi calcoli:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Practise them</source>
+        <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
+        <translation>Esercitati</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The review window&apos;s button that closes it.</extracomment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <extracomment>The review&apos;s practice after a right answer.</extracomment>
+        <translation>Giusto!</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
+        <translation>Quasi! %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1.</source>
+        <comment>spoken</comment>
+        <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
+        <translation>Quasi! %1.</translation>
+    </message>
+    <message>
+        <source>Still to get right: %1</source>
+        <extracomment>How many problems of the practice are still to be answered right.</extracomment>
+        <translation>Ne mancano ancora: %1</translation>
+    </message>
+    <message>
+        <source>Well done! You got every one right.</source>
+        <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
+        <translation>Ben fatto! Sono tutti giusti.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunChart</name>
+    <message>
+        <source>Runs over time</source>
+        <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
+        <translation>Serie nel tempo</translation>
+    </message>
+    <message>
+        <source>No runs yet.</source>
+        <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
+        <translation>Ancora nessuna serie.</translation>
+    </message>
+    <message>
+        <source>Right answers a minute</source>
+        <extracomment>The upper band of the chart of runs.</extracomment>
+        <translation>Risposte giuste al minuto</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>The lower band of the chart of runs.</extracomment>
+        <translation>Risposte giuste (%)</translation>
+    </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation>Una serie, in data %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation>
+            <numerusform>%n serie: la prima in data %1, l’ultima in data %2.</numerusform>
+            <numerusform>%n serie: la prima in data %1, l’ultima in data %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation>Risposte giuste al minuto: da %1 a %2; nell’ultima serie %3, con %4% di risposte giuste.</translation>
+    </message>
+</context>
+<context>
+    <name>RunsModel</name>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the table of runs: whose run it was.</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the table of runs: when it started.</extracomment>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <extracomment>A column of the table of runs: its problem type.</extracomment>
+        <translation>Calcoli</translation>
+    </message>
+    <message>
+        <source>Time or problems</source>
+        <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
+        <translation>Tempo o calcoli</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>A column of the table of runs: how many answers were given.</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column of the table of runs: how many were right.</extracomment>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Right a minute</source>
+        <extracomment>A column of the table of runs: right answers a minute.</extracomment>
+        <translation>Giuste al minuto</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>A column of the table of runs: percent right.</extracomment>
+        <translation>Giuste (%)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n calcolo</numerusform>
+            <numerusform>%n calcoli</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>First numbers</source>
+        <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Primo numero</translation>
+    </message>
+    <message>
+        <source>Second numbers</source>
+        <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Secondo numero</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
+----------
+The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Numbers taken away</source>
+        <extracomment>The number taken away in each subtraction fact.</extracomment>
+        <translation>Numero da togliere</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Divisione</translation>
+    </message>
+    <message>
+        <source>Divisors</source>
+        <extracomment>The number divided by in each division fact.</extracomment>
+        <translation>Divisore</translation>
+    </message>
+    <message>
+        <source>Vivaruv: settings for teachers and parents</source>
+        <extracomment>The settings window&apos;s title.</extracomment>
+        <translation>Vivaruv: impostazioni per insegnanti e genitori</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
+        <translation>Esercizi</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
+        <translation>Calcoli su cui esercitarsi</translation>
+    </message>
+    <message>
+        <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
+        <extracomment>How the facts are chosen, above the four problem types.</extracomment>
+        <translation>Scegli i numeri dei calcoli per un tipo di calcolo. Un tipo non scelto mantiene i suoi calcoli con i numeri da 1 a 10. Scrivi numeri da 0 a 12 e intervalli, come 7, o 2,5,10, o 1-10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
+        <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
+        <translation>Mostra addizioni e moltiplicazioni in entrambi gli ordini (3 × 7 e 7 × 3)</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>The group of the settings for a run of problems.</extracomment>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Up to 100 problems against the clock, in the time the learner chooses</source>
+        <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
+        <translation>Fino a 100 calcoli contro il tempo, con la durata scelta dall’alunno</translation>
+    </message>
+    <message>
+        <source>A number of problems without a clock:</source>
+        <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
+        <translation>Un numero di calcoli senza limite di tempo:</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Numero di calcoli</translation>
+    </message>
+    <message>
+        <source>Show the right answer after a wrong one</source>
+        <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
+        <translation>Mostra la risposta giusta dopo una sbagliata</translation>
+    </message>
+    <message>
+        <source>Offer the missed problems for practice when a run ends</source>
+        <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
+        <translation>Alla fine di una serie, proponi di rifare i calcoli sbagliati</translation>
+    </message>
+    <message>
+        <source>no numbers are written</source>
+        <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
+        <translation>non è scritto nessun numero</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <extracomment>The settings file could not be written; %1 is its name.</extracomment>
+        <translation>Impossibile salvare le impostazioni in %1.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>Keep each learner&apos;s answers, to see their progress</source>
+        <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
+        <translation>Salva le risposte di ogni alunno, per vederne i progressi</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <extracomment>The caption of the folder the answers are kept in.</extracomment>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own data folder</source>
+        <extracomment>What an empty folder means.</extracomment>
+        <translation>la cartella dati dell’utente</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The button that opens a window to choose the folder.</extracomment>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
+        <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
+        <translation>Vuoto: la cartella dati di ogni utente, che solo lui può leggere. Una cartella della classe su un file server raccoglie le risposte di tutti gli alunni; il README spiega come configurarla perché nessun alunno possa leggere le risposte degli altri.</translation>
+    </message>
+    <message>
+        <source>Learners, one name a line (empty: the user logged in):</source>
+        <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
+        <translation>Alunni, un nome per riga (vuoto: l’utente connesso):</translation>
+    </message>
+    <message>
+        <source>An answer this quick counts as known by heart:</source>
+        <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
+        <translation>Una risposta conta come saputa a memoria se arriva entro:</translation>
+    </message>
+    <message numerus="yes">
+        <source> seconds</source>
+        <translation>
+            <numerusform> secondo</numerusform>
+            <numerusform> secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet known come more often, and a missed fact soon again</source>
+        <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
+        <translation>I calcoli non ancora saputi a memoria tornano più spesso, e uno sbagliato torna presto</translation>
+    </message>
+    <message>
+        <source>The folder for the answers</source>
+        <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
+        <translation>La cartella delle risposte</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation> secondo</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
+        <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
+        <translation>«%1» non è un elenco di numeri e intervalli come «2,5,10» o «1-10»</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3</source>
+        <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
+        <translation>%1 non è un numero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>the range %1 runs backwards</source>
+        <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
+        <translation>l’intervallo %1 va dal più grande al più piccolo</translation>
+    </message>
+    <message>
+        <source>a divisor of 0 is not allowed</source>
+        <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
+        <translation>non si può dividere per 0</translation>
+    </message>
+    <message>
+        <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
+        <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
+        <translation>servono due elenchi di numeri separati da uno spazio, come «7 1-10»</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
+        <translation>deve essere «true» o «false»</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
+        <translation>deve essere un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>not a full path to a folder</source>
+        <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
+        <translation>deve essere il percorso completo di una cartella</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <extracomment>A settings file that is there but cannot be read.</extracomment>
+        <translation>impossibile leggere il file</translation>
+    </message>
+    <message>
+        <source>not a setting of this program</source>
+        <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
+        <translation>non è un’impostazione di questo programma</translation>
     </message>
 </context>
 <context>

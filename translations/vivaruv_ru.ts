@@ -105,6 +105,7 @@
     </message>
     <message>
         <source>file</source>
+        <extracomment>The value of the option --export: the file to write.</extracomment>
         <translation>файл</translation>
     </message>
     <message>
@@ -140,6 +141,35 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>Vivaruv %1</source>
         <translation>Vivaruv %1</translation>
+    </message>
+    <message>
+        <source>Opens the settings for teachers and parents.</source>
+        <extracomment>The help of the command line&apos;s option that opens the settings window.</extracomment>
+        <translation>Открывает настройки для учителей и родителей.</translation>
+    </message>
+    <message>
+        <source>vivaruv: %1: %2; it is left out.</source>
+        <extracomment>A refused value of the settings file, on standard error: the file with the key and value, and why. The program goes on as if the line were not there.</extracomment>
+        <translation>vivaruv: %1: %2; игнорируется.</translation>
+    </message>
+    <message>
+        <source>Writes every learner&apos;s kept answers into the CSV file.</source>
+        <extracomment>The help of the command line&apos;s option that writes every kept answer into a CSV file.</extracomment>
+        <translation>Записывает сохранённые ответы всех учеников в файл CSV.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>Не удаётся записать файл %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers written to %1 from %2.</source>
+        <extracomment>After --export: how many answers went into the file (%1), from the folder (%2).</extracomment>
+        <translation>
+            <numerusform>%n ответ из папки %2 записан в файл %1.</numerusform>
+            <numerusform>%n ответа из папки %2 записаны в файл %1.</numerusform>
+            <numerusform>%n ответов из папки %2 записано в файл %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -263,26 +293,160 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
         <extracomment>Ends a sentence that a screen reader says, with the language&apos;s full stop: &quot;%1.&quot; in most languages, &quot;%1。&quot; in Chinese and Japanese, &quot;%1।&quot; in Hindi.</extracomment>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>%1 is %2</source>
+        <extracomment>A problem with its right answer, as a screen reader says it after a wrong answer: &quot;7 times 8 is 56&quot;. %1 is the problem, %2 its answer.</extracomment>
+        <translatorcomment>“Будет”, as a teacher says it: “семь умножить на восемь будет пятьдесят шесть”. Not “равно”, which takes the dative, while eSpeak NG reads the digits in the nominative.</translatorcomment>
+        <translation>%1 будет %2</translation>
+    </message>
+    <message>
+        <source>Wrong. %1. %2</source>
+        <extracomment>What a screen reader says after a wrong answer where the right one is shown: the result, the problem answered with its right answer (&quot;7 times 8 is 56&quot;), then the next problem.</extracomment>
+        <translation>Неверно. %1. %2</translation>
+    </message>
+    <message>
+        <source>The problem is done.</source>
+        <extracomment>What a screen reader says after the answer of a run of one problem without a clock, before the score.</extracomment>
+        <translation>Пример решён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n problems done.</source>
+        <extracomment>What a screen reader says after the last answer of a run of a number of problems without a clock, before the score.</extracomment>
+        <translation>
+            <numerusform>Все %n пример решены.</numerusform>
+            <numerusform>Все %n примера решены.</numerusform>
+            <numerusform>Все %n примеров решены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wrong. %1.</source>
+        <extracomment>The result of the last answer of a run where the right answer is shown: &quot;Wrong. 7 times 8 is 56.&quot;, before the end of the run.</extracomment>
+        <translation>Неверно. %1.</translation>
+    </message>
+    <message>
+        <source>SPOKEN_MINUTES</source>
+        <extracomment>Counts of minutes that eSpeak NG, the speech engine, says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;3=ثلاث دقائق|4=أربع دقائق&quot; where the engine gives the number the wrong gender. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “2 минуты” as “два минуты”. 1 is “одна минута” in its own text; 3 to 8 have no gender.</translatorcomment>
+        <translation>2=две минуты</translation>
+    </message>
+    <message>
+        <source>SPOKEN_SECONDS</source>
+        <extracomment>Counts of seconds that eSpeak NG says wrongly in your language, written as they must be heard: &quot;count=words&quot; pairs separated by &quot;|&quot;, such as &quot;2=两秒&quot; where the engine says 二秒. Write &quot;-&quot; where it says every count right.</extracomment>
+        <translatorcomment>eSpeak NG reads the digits in the masculine: “22 секунды” as “двадцать два секунды”. 40 stays in digits: the word “сорок” it stresses as “соро́к”, the digits right. 1 is “одна секунда” in its own text.</translatorcomment>
+        <translation>2=две секунды|21=двадцать одна секунда|22=двадцать две секунды|31=тридцать одна секунда|32=тридцать две секунды|41=40 одна секунда|42=40 две секунды|51=пятьдесят одна секунда|52=пятьдесят две секунды</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NAMES</source>
+        <extracomment>Words of the windows that eSpeak NG, the speech engine, cannot read in your language, with the word a screen reader is to say instead: &quot;shown=said&quot; pairs separated by &quot;|&quot;, such as &quot;開始=かいし|停止=ちゅうし&quot; in Japanese, whose kanji eSpeak NG does not read. Write &quot;-&quot; where the engine reads every word of the windows.</extracomment>
+        <translatorcomment>eSpeak NG reads every caption and list item with the right stress.</translatorcomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>SPOKEN_NUMBERS</source>
+        <extracomment>Where eSpeak NG, the speech engine, says no digits or says numbers wrongly in your language: the whole numbers from 0 to 144 in words, as a child hears them in arithmetic, in &quot;number=words&quot; pairs separated by &quot;|&quot; (&quot;0=zero|1=one|2=two|...&quot;). Write &quot;-&quot; where the engine says numbers right.</extracomment>
+        <translation>-</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridModel</name>
+    <message>
+        <source>known by heart</source>
+        <extracomment>A fact whose last answers were right and quick.</extracomment>
+        <translation>выучено наизусть</translation>
+    </message>
+    <message>
+        <source>right, not yet quick</source>
+        <extracomment>A fact whose last answer was right, but not yet quick every time.</extracomment>
+        <translation>верно, но не сразу</translation>
+    </message>
+    <message>
+        <source>missed last time</source>
+        <extracomment>A fact whose last answer was wrong.</extracomment>
+        <translation>в прошлый раз ошибка</translation>
+    </message>
+    <message>
+        <source>not practised yet</source>
+        <extracomment>A fact never answered yet.</extracomment>
+        <translation>не решали</translation>
+    </message>
+    <message>
+        <source>%1: known by heart by %2, missed last time by %3, of %4 who practised it</source>
+        <extracomment>A fact of the class&apos;s grid, as a tool tip and a screen reader say it: &quot;7 × 8: known by heart by 5, missed last time by 2, of 8 learners who practised it&quot;.</extracomment>
+        <translation>%1 — решали: %4; знают наизусть: %2; ошиблись в прошлый раз: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no mark: %1</source>
+        <extracomment>The last part of the grid&apos;s legend: a fact with no mark.</extracomment>
+        <translation>пусто: %1</translation>
+    </message>
+    <message>
+        <source>right once</source>
+        <extracomment>How many times a learner answered a fact right, in its tool tip: &quot;right 5 times&quot;.</extracomment>
+        <translation>верно один раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>right %n times</source>
+        <translation>
+            <numerusform>верно %n раз</numerusform>
+            <numerusform>верно %n раза</numerusform>
+            <numerusform>верно %n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrong once</source>
+        <extracomment>How many times a learner answered a fact wrong, in its tool tip: &quot;wrong twice&quot;.</extracomment>
+        <translation>неверно один раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>wrong %n times</source>
+        <translation>
+            <numerusform>неверно %n раз</numerusform>
+            <numerusform>неверно %n раза</numerusform>
+            <numerusform>неверно %n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, %4; last answer in %5 seconds</source>
+        <extracomment>A fact of a learner&apos;s grid, as a tool tip and a screen reader say it: the fact and how well it is known, how often right and wrong, and the time of the last answer: &quot;7 × 8: known by heart; right 5 times, wrong once; last answer in 2.1 seconds&quot;.</extracomment>
+        <translation>%1: %2; %3, %4; последний ответ за %5 секунды</translation>
+    </message>
+    <message>
+        <source>the number: learners who know it by heart</source>
+        <extracomment>The last part of the class&apos;s grid&apos;s legend: what the number after each mark counts.</extracomment>
+        <translation>число: сколько учеников знают наизусть</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridView</name>
+    <message>
+        <source>Facts</source>
+        <extracomment>What a screen reader says of the grid of facts: how its cells are marked.</extracomment>
+        <translation>Примеры</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
         <source>Sto&amp;p</source>
-        <translation>&amp;Стоп</translation>
+        <translation>Стоп (&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Check</source>
         <translatorcomment>Buttons keep their designed width: “Проверить” needs 132 of 89 px. Not “Ввод”, the name of the Enter key.</translatorcomment>
-        <translation>&amp;Готово</translation>
+        <translation>Готово (&amp;C)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Выход</translation>
+        <translation>Выход (&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Start</source>
         <translatorcomment>Buttons keep their designed width: “Старт” needs 2 px more than the button has. “Пуск” is the word children know from start buttons.</translatorcomment>
-        <translation>&amp;Пуск</translation>
+        <translation>Пуск (&amp;S)</translation>
     </message>
     <message>
         <source>Percent Correct:</source>
@@ -368,22 +532,42 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Please select the type of problem you would like!!</source>
-        <translation>Пожалуйста, выбери, какие примеры ты хочешь решать!!</translation>
+        <translation>Пожалуйста, выбери, какие примеры ты хочешь решать.</translation>
     </message>
     <message>
         <source>Good Job! You finished all 100 Problems</source>
-        <translation>Молодец! Все 100 примеров решены</translation>
+        <translation>Молодец! Все 100 примеров решены.</translation>
     </message>
     <message>
         <source>Time is Up!!</source>
-        <translation>Время вышло!!</translation>
+        <translation>Время вышло!</translation>
+    </message>
+    <message>
+        <source>No time limit</source>
+        <extracomment>Where the clock shows in runs against it: a run of a number of problems has none.</extracomment>
+        <translatorcomment>Stands where “Время” stood; 240 px at 18 pt of the 315 px to the window&apos;s edge.</translatorcomment>
+        <translation>Время не ограничено</translation>
+    </message>
+    <message>
+        <source>Good Job! You finished the problem</source>
+        <extracomment>The message after the answer of a run of one problem, without a clock.</extracomment>
+        <translation>Молодец! Пример решён.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Good Job! You finished all %n Problems</source>
+        <extracomment>The message after the last answer of a run of a number of problems without a clock.</extracomment>
+        <translation>
+            <numerusform>Молодец! Все %n пример решены.</numerusform>
+            <numerusform>Молодец! Все %n примера решены.</numerusform>
+            <numerusform>Молодец! Все %n примеров решены.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Form2</name>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Назад</translation>
+        <translation>Назад (&amp;B)</translation>
     </message>
     <message>
         <source>If you find any bugs, please email me at derazara@example.org</source>
@@ -393,12 +577,233 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>Thanks for downloading this program</source>
-        <translation>Спасибо за загрузку программы</translation>
+        <translation>Спасибо за загрузку программы!</translation>
     </message>
     <message>
         <source>About Vivaruv</source>
-        <extracomment>The information window&apos;s name as a screen reader says it (its title bar shows &quot;Form2&quot;).</extracomment>
+        <extracomment>The information window&apos;s name: its title bar in every language but English, which shows &quot;Form2&quot;, and what a screen reader says of it.</extracomment>
         <translation>О программе Vivaruv</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerProgress</name>
+    <message>
+        <source>Your addition facts:</source>
+        <translation>Твои примеры на сложение:</translation>
+    </message>
+    <message>
+        <source>Your subtraction facts:</source>
+        <translation>Твои примеры на вычитание:</translation>
+    </message>
+    <message>
+        <source>Your multiplication facts:</source>
+        <translation>Твои примеры на умножение:</translation>
+    </message>
+    <message>
+        <source>Your division facts:</source>
+        <translation>Твои примеры на деление:</translation>
+    </message>
+</context>
+<context>
+    <name>LearnersWindow</name>
+    <message>
+        <source>Who is practising?</source>
+        <extracomment>The question over the list of the class&apos;s names, before the title window.</extracomment>
+        <translation>Кто занимается?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that goes on with the name picked.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPage</name>
+    <message>
+        <source>Learner:</source>
+        <extracomment>The caption of the list of learners in the settings window&apos;s view of the kept answers.</extracomment>
+        <translation>Ученик:</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <extracomment>The caption of the list of problem types in the view of the kept answers.</extracomment>
+        <translation>Примеры:</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>What a screen reader says of the table of runs.
+----------
+A column of the class&apos;s table: how many runs of the problem type.</extracomment>
+        <translation>Серии</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <extracomment>What a screen reader says of the table of the class&apos;s learners.</extracomment>
+        <translation>Ученики</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <extracomment>The button that writes the answers shown (one learner&apos;s or all) into a CSV file.</extracomment>
+        <translation>Экспорт…</translation>
+    </message>
+    <message>
+        <source>Delete this learner&apos;s answers…</source>
+        <extracomment>The button that deletes every kept answer of the learner chosen.</extracomment>
+        <translation>Удалить ответы ученика…</translation>
+    </message>
+    <message>
+        <source>Some answers could not be read:</source>
+        <extracomment>Over the lines and files of kept answers that could not be read, each said below.</extracomment>
+        <translation>Некоторые ответы не удалось прочитать:</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+… and %n more.</source>
+        <translation>
+            <numerusform>
+… и ещё %n.</numerusform>
+            <numerusform>
+… и ещё %n.</numerusform>
+            <numerusform>
+… и ещё %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole class</source>
+        <extracomment>The first item of the list of learners: everyone&apos;s answers together.</extracomment>
+        <translation>Весь класс</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the class&apos;s table: the learner.</extracomment>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class&apos;s table: how many answers of the problem type.</extracomment>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>A column of the class&apos;s table: percent right of all those answers.</extracomment>
+        <translation>Процент верных</translation>
+    </message>
+    <message>
+        <source>Right a minute, last run</source>
+        <extracomment>A column of the class&apos;s table: right answers a minute in the learner&apos;s last run of the type.</extracomment>
+        <translation>Верных в минуту, последняя серия</translation>
+    </message>
+    <message>
+        <source>Known by heart</source>
+        <extracomment>A column of the class&apos;s table: how many facts of the type the learner knows by heart.</extracomment>
+        <translation>Выучено наизусть</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <extracomment>A column of the class&apos;s table: when the learner last practised the type.</extracomment>
+        <translation>Последнее занятие</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <extracomment>The export&apos;s file name offered: everyone&apos;s answers, or one learner&apos;s.</extracomment>
+        <translation>ответы.csv</translation>
+    </message>
+    <message>
+        <source>answers of %1.csv</source>
+        <translation>ответы %1.csv</translation>
+    </message>
+    <message>
+        <source>Export the answers</source>
+        <extracomment>The title of the window that asks where to write the CSV file.</extracomment>
+        <translation>Экспорт ответов</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The kind of file the export writes, in the file window&apos;s list of kinds.</extracomment>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The answers could not be written to %1: %2.</source>
+        <extracomment>The export failed: the file, and why.</extracomment>
+        <translation>Не удалось записать ответы в файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>Delete every kept answer of %1? This cannot be undone.</source>
+        <extracomment>Asked before a learner&apos;s answers are deleted for good.</extracomment>
+        <translation>Удалить все сохранённые ответы ученика %1? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Not all the answers of %1 could be deleted from %2.</source>
+        <extracomment>Some of a learner&apos;s files of answers could not be deleted: the learner, and the folder.</extracomment>
+        <translation>Не все ответы ученика %1 удалось удалить из папки %2.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>The button that deletes a learner&apos;s answers, in the question before it.</extracomment>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Keep them</source>
+        <extracomment>The button that keeps a learner&apos;s answers, in the question before deleting them.</extracomment>
+        <translation>Оставить</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>--help: the first line, before the program&apos;s name and options (&quot;Usage: vivaruv [options]&quot;).</extracomment>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <extracomment>--help: what stands for the options in &quot;Usage: vivaruv [options]&quot;.</extracomment>
+        <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <extracomment>--help: the heading over the list of options.</extracomment>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <extracomment>--help: the heading over the list of arguments.</extracomment>
+        <translation>Аргументы:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>--help: what -h and --help do.</extracomment>
+        <translation>Показывает справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>--help: what --help-all does.</extracomment>
+        <translation>Показывает справку, включая параметры Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <extracomment>--help: what -v and --version do.</extracomment>
+        <translation>Показывает сведения о версии.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option the program does not know.</extracomment>
+        <translation>Неизвестный параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>A mistake on the command line: options the program does not know, listed.</extracomment>
+        <translation>Неизвестные параметры: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: an option whose value is missing.</extracomment>
+        <translation>Не указано значение после «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line: a value given to an option that takes none.</extracomment>
+        <translation>Неожиданное значение после «%1».</translation>
     </message>
 </context>
 <context>
@@ -415,27 +820,27 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     <message>
         <source>&amp;Undo</source>
         <extracomment>The answer box&apos;s menu (right click). &quot;&amp;&quot; marks each item&apos;s access key.</extracomment>
-        <translation>&amp;Отменить действие</translation>
+        <translation>Отменить действие (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Повторить действие</translation>
+        <translation>Повторить действие (&amp;R)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Вырезать</translation>
+        <translation>Вырезать (&amp;T)</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>&amp;Копировать</translation>
+        <translation>Копировать (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
         <extracomment>The answer box&apos;s menu.</extracomment>
-        <translation>В&amp;ставить</translation>
+        <translation>Вставить (&amp;P)</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -457,6 +862,461 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
 </context>
 <context>
+    <name>Recorder</name>
+    <message>
+        <source>Your answers cannot be kept in %1: %2. Please tell your teacher. You can go on practising.</source>
+        <extracomment>Shown once, in the drill window, when the answers cannot be written: the folder, and why. The learner goes on practising.</extracomment>
+        <translation>Твои ответы не получается сохранить в папке %1: %2. Пожалуйста, скажи учителю. Заниматься можно дальше.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <extracomment>A file of answers that cannot be read: its name, and why.</extracomment>
+        <translation>Не удаётся прочитать файл %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is from a newer version of Vivaruv and is left out.</source>
+        <extracomment>A file of answers written by a later version of the program, which this one cannot read.</extracomment>
+        <translation>%1 — файл более новой версии Vivaruv; пропущен.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of answers and is left out.</source>
+        <extracomment>A file among the answers that is not one of the program&apos;s.</extracomment>
+        <translation>%1 — не файл ответов; пропущен.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, is damaged and is left out.</source>
+        <extracomment>A line of a file of answers that is damaged or cut short: the file and the line&apos;s number.</extracomment>
+        <translation>%1: строка %2 повреждена и пропущена.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <extracomment>Why answers cannot be kept: the folder for them cannot be made.</extracomment>
+        <translation>папку не удаётся создать</translation>
+    </message>
+    <message>
+        <source>the folder is not there</source>
+        <extracomment>Why answers cannot be kept: the folder for them is not there.</extracomment>
+        <translation>такой папки нет</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Practise these again:</source>
+        <extracomment>The review window&apos;s caption over the list of the problems answered wrong in the run, each with its right answer.</extracomment>
+        <translation>Повтори эти примеры:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <extracomment>The review window&apos;s button that checks an answer of the practice.</extracomment>
+        <translatorcomment>The same word as the drill window&apos;s Check button.</translatorcomment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Practise them</source>
+        <extracomment>The review window&apos;s button that starts a practice of the missed problems, without a clock.</extracomment>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The review window&apos;s button that closes it.</extracomment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <extracomment>The review&apos;s practice after a right answer.</extracomment>
+        <translation>Верно!</translation>
+    </message>
+    <message>
+        <source>Not quite: %1</source>
+        <extracomment>The review&apos;s practice after a wrong answer: the problem with its right answer, &quot;7 × 8 = 56&quot;.</extracomment>
+        <translation>Не совсем. Правильно: %1</translation>
+    </message>
+    <message>
+        <source>Not quite: %1.</source>
+        <comment>spoken</comment>
+        <extracomment>What a screen reader says after a wrong answer in the review&apos;s practice: &quot;Not quite: 7 times 8 is 56.&quot;</extracomment>
+        <translation>Не совсем. Правильно: %1.</translation>
+    </message>
+    <message>
+        <source>Still to get right: %1</source>
+        <extracomment>How many problems of the practice are still to be answered right.</extracomment>
+        <translation>Осталось решить: %1</translation>
+    </message>
+    <message>
+        <source>Well done! You got every one right.</source>
+        <extracomment>The end of the review&apos;s practice: every missed problem has been answered right.</extracomment>
+        <translation>Молодец! Все примеры решены верно.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>One missed problem with its right answer, as a screen reader says it in the list of misses that it reads when the review window opens: &quot;7 times 8 is 56.&quot;</extracomment>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>RunChart</name>
+    <message>
+        <source>Runs over time</source>
+        <extracomment>What a screen reader says of the chart of runs; its description then sums it up.</extracomment>
+        <translation>Серии по датам</translation>
+    </message>
+    <message>
+        <source>No runs yet.</source>
+        <extracomment>The chart&apos;s description when there is nothing to show.</extracomment>
+        <translation>Серий пока нет.</translation>
+    </message>
+    <message>
+        <source>Right answers a minute</source>
+        <extracomment>The upper band of the chart of runs.</extracomment>
+        <translation>Верных ответов в минуту</translation>
+    </message>
+    <message>
+        <source>Percent right</source>
+        <extracomment>The lower band of the chart of runs.</extracomment>
+        <translation>Процент верных</translation>
+    </message>
+    <message>
+        <source>One run, on %1.</source>
+        <extracomment>The chart&apos;s description for a screen reader, its first sentence: how many runs, from when to when (the dates, %1 and %2).</extracomment>
+        <translation>Одна серия, %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs from %1 to %2.</source>
+        <translation>
+            <numerusform>%n серия с %1 по %2.</numerusform>
+            <numerusform>%n серии с %1 по %2.</numerusform>
+            <numerusform>%n серий с %1 по %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right answers a minute from %1 to %2; in the last run %3, with %4 percent right.</source>
+        <extracomment>The chart&apos;s description, its second sentence: the fewest and most right answers a minute of the runs, and the last run&apos;s right answers a minute and percent right.</extracomment>
+        <translation>Верных ответов в минуту: от %1 до %2; в последней серии — %3, процент верных: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>RunsModel</name>
+    <message>
+        <source>%1 min</source>
+        <extracomment>A run&apos;s time limit in the table of runs: minutes against the clock (&quot;2 min&quot;), or a number of problems without one (&quot;20 problems&quot;).</extracomment>
+        <translation>%1 мин</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <extracomment>A column of the table of runs: whose run it was.</extracomment>
+        <translation>Ученик</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <extracomment>A column of the table of runs: when it started.</extracomment>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <extracomment>A column of the table of runs: its problem type.</extracomment>
+        <translation>Примеры</translation>
+    </message>
+    <message>
+        <source>Time or problems</source>
+        <extracomment>A column of the table of runs: its time limit or number of problems.</extracomment>
+        <translation>Время или число примеров</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <extracomment>A column of the table of runs: how many answers were given.</extracomment>
+        <translation>Ответов</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <extracomment>A column of the table of runs: how many were right.</extracomment>
+        <translation>Верных</translation>
+    </message>
+    <message>
+        <source>Right a minute</source>
+        <extracomment>A column of the table of runs: right answers a minute.</extracomment>
+        <translation>Верных в минуту</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <extracomment>A column of the table of runs: percent right.</extracomment>
+        <translation>Процент</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problems</source>
+        <translation>
+            <numerusform>%n пример</numerusform>
+            <numerusform>%n примера</numerusform>
+            <numerusform>%n примеров</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>Addition</source>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>First numbers</source>
+        <extracomment>The first of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Первое число</translation>
+    </message>
+    <message>
+        <source>Second numbers</source>
+        <extracomment>The second of the two numbers an addition or a multiplication fact is made of.</extracomment>
+        <translation>Второе число</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>The answers of the subtraction facts: 1-10 and &quot;3&quot; taken away give 4 − 3 … 13 − 3.
+----------
+The answers of the division facts: 1-10 divided by &quot;7&quot; give 7 ÷ 7 … 70 ÷ 7.</extracomment>
+        <translation>Ответ</translation>
+    </message>
+    <message>
+        <source>Numbers taken away</source>
+        <extracomment>The number taken away in each subtraction fact.</extracomment>
+        <translatorcomment>The school&apos;s word (уменьшаемое − вычитаемое = разность); the captions name one place of the problem each, as “Первое число”.</translatorcomment>
+        <translation>Вычитаемое</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Деление</translation>
+    </message>
+    <message>
+        <source>Divisors</source>
+        <extracomment>The number divided by in each division fact.</extracomment>
+        <translation>Делитель</translation>
+    </message>
+    <message>
+        <source>Vivaruv: settings for teachers and parents</source>
+        <extracomment>The settings window&apos;s title.</extracomment>
+        <translation>Vivaruv: настройки для учителей и родителей</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <extracomment>The tab of the settings for practice: the facts and the runs.</extracomment>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Facts to practise</source>
+        <extracomment>The group of the settings that choose the facts a learner practises.</extracomment>
+        <translation>Примеры для тренировки</translation>
+    </message>
+    <message>
+        <source>Choose the numbers of the facts for a problem type. A type not chosen keeps its problems of the numbers 1 to 10. Write numbers from 0 to 12 and ranges, such as 7, or 2,5,10, or 1-10.</source>
+        <extracomment>How the facts are chosen, above the four problem types.</extracomment>
+        <translation>Отметьте действие и укажите, из каких чисел составлять его примеры. Для неотмеченного действия остаются примеры с числами от 1 до 10. Пишите числа от 0 до 12 и диапазоны, например 7, или 2,5,10, или 1-10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A screen reader&apos;s name for a field of the facts: the problem type and the field&apos;s caption, &quot;Multiplication: First numbers&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Show addition and multiplication facts both ways round (3 × 7 and 7 × 3)</source>
+        <extracomment>Whether addition and multiplication facts come either way round.</extracomment>
+        <translation>Давать примеры на сложение и умножение в обоих порядках (3 · 7 и 7 · 3)</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <extracomment>The group of the settings for a run of problems.</extracomment>
+        <translation>Серии примеров</translation>
+    </message>
+    <message>
+        <source>Up to 100 problems against the clock, in the time the learner chooses</source>
+        <extracomment>A run against the clock: the learner chooses two to eight minutes for up to 100 problems.</extracomment>
+        <translation>До 100 примеров на время; время выбирает ученик</translation>
+    </message>
+    <message>
+        <source>A number of problems without a clock:</source>
+        <extracomment>A run of a number of problems without a clock; the number follows.</extracomment>
+        <translation>Заданное число примеров без ограничения времени:</translation>
+    </message>
+    <message>
+        <source>Number of problems</source>
+        <translation>Число примеров</translation>
+    </message>
+    <message>
+        <source>Show the right answer after a wrong one</source>
+        <extracomment>Whether a wrong answer is followed by the whole fact with its right answer.</extracomment>
+        <translation>Показывать правильный ответ после неверного</translation>
+    </message>
+    <message>
+        <source>Offer the missed problems for practice when a run ends</source>
+        <extracomment>Whether the end of a run with wrong answers offers to practise those problems again.</extracomment>
+        <translation>В конце серии предлагать повторить примеры с ошибками</translation>
+    </message>
+    <message>
+        <source>no numbers are written</source>
+        <extracomment>A refused value in the settings window: a field of the facts is empty.</extracomment>
+        <translation>числа не указаны</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <extracomment>What is wrong in the settings window: the problem type, the field&apos;s caption and why, &quot;Multiplication, Second numbers: 13 is not a number from 0 to 12.&quot;</extracomment>
+        <translatorcomment>“Умножение, поле «Второе число»: 13 — вне диапазона от 0 до 12.”</translatorcomment>
+        <translation>%1, поле «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1.</source>
+        <extracomment>The settings file could not be written; %1 is its name.</extracomment>
+        <translation>Не удалось сохранить настройки в файл %1.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>The settings window&apos;s button that writes the settings and closes the window.</extracomment>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>The settings window&apos;s button that closes it without writing anything.</extracomment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <extracomment>The tab of the settings for keeping each learner&apos;s answers.</extracomment>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <extracomment>The tab that shows the kept answers: the grid of facts, the chart of runs, the class.</extracomment>
+        <translation>Успехи</translation>
+    </message>
+    <message>
+        <source>Keep each learner&apos;s answers, to see their progress</source>
+        <extracomment>Whether each learner&apos;s answers are kept, to show their progress.</extracomment>
+        <translation>Сохранять ответы каждого ученика, чтобы видеть его успехи</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <extracomment>The caption of the folder the answers are kept in.</extracomment>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>the user&apos;s own data folder</source>
+        <extracomment>What an empty folder means.</extracomment>
+        <translation>личная папка данных пользователя</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <extracomment>The button that opens a window to choose the folder.</extracomment>
+        <translation>Выбрать…</translation>
+    </message>
+    <message>
+        <source>Empty: each user&apos;s own data folder, private to the user. A class&apos;s folder on a file server keeps every pupil&apos;s answers together; the README tells how to set it up so that pupils cannot read each other&apos;s.</source>
+        <extracomment>How a class&apos;s folder works, under the folder.</extracomment>
+        <translation>Если поле пустое — личная папка данных каждого пользователя, закрытая для других. Папка класса на файловом сервере хранит ответы всех учеников вместе; в README описано, как настроить её так, чтобы ученики не могли читать чужие ответы.</translation>
+    </message>
+    <message>
+        <source>Learners, one name a line (empty: the user logged in):</source>
+        <extracomment>The caption of the names of a class&apos;s learners, one a line.</extracomment>
+        <translation>Ученики, по одному имени в строке (если пусто — вошедший пользователь):</translation>
+    </message>
+    <message>
+        <source>An answer this quick counts as known by heart:</source>
+        <extracomment>The caption of the seconds within which a right answer counts as known by heart; the number follows.</extracomment>
+        <translation>Пример выучен наизусть, если ответ дан не дольше чем за:</translation>
+    </message>
+    <message numerus="yes">
+        <source> seconds</source>
+        <translation>
+            <numerusform> секунду</numerusform>
+            <numerusform> секунды</numerusform>
+            <numerusform> секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Facts not yet known come more often, and a missed fact soon again</source>
+        <extracomment>Whether facts not yet known by heart come more often in a run, and a missed fact soon again.</extracomment>
+        <translation>Давать невыученные примеры чаще, а пример с ошибкой — вскоре снова</translation>
+    </message>
+    <message>
+        <source>The folder for the answers</source>
+        <extracomment>The title of the window that chooses the folder for the answers.</extracomment>
+        <translation>Папка для ответов</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A refused folder for the answers: it must be given whole, from the root or a drive.</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source> second</source>
+        <extracomment>The unit after the number of seconds, with the blank before it: &quot; second&quot; after 1. Translate the plural forms by the number.</extracomment>
+        <translation> секунду</translation>
+    </message>
+</context>
+<context>
+    <name>TeacherSettings</name>
+    <message>
+        <source>&quot;%1&quot; is not a list of numbers and ranges such as &quot;2,5,10&quot; or &quot;1-10&quot;</source>
+        <extracomment>A refused value of the settings. %1 is what was written, such as &quot;1..10&quot;.</extracomment>
+        <translation>«%1» — не список чисел и диапазонов вида «2,5,10» или «1-10»</translation>
+    </message>
+    <message>
+        <source>%1 is not a number from %2 to %3</source>
+        <extracomment>A refused value of the settings: a number beyond what a list may hold.</extracomment>
+        <translation>%1 — вне диапазона от %2 до %3</translation>
+    </message>
+    <message>
+        <source>the range %1 runs backwards</source>
+        <extracomment>A refused value of the settings: a range such as &quot;10-1&quot; that runs downwards.</extracomment>
+        <translation>в диапазоне %1 начало больше конца</translation>
+    </message>
+    <message>
+        <source>a divisor of 0 is not allowed</source>
+        <extracomment>A refused value of the settings: no problem may divide by 0.</extracomment>
+        <translation>делить на 0 нельзя</translation>
+    </message>
+    <message>
+        <source>not two lists of numbers separated by a blank, such as &quot;7 1-10&quot;</source>
+        <extracomment>A refused value of the settings: a fact needs two lists of numbers, such as &quot;7 1-10&quot;.</extracomment>
+        <translation>не два списка чисел через пробел, как «7 1-10»</translation>
+    </message>
+    <message>
+        <source>not true or false</source>
+        <extracomment>A refused value of the settings: a yes-or-no setting holds another word.</extracomment>
+        <translation>не true и не false</translation>
+    </message>
+    <message>
+        <source>not a whole number from %1 to %2</source>
+        <extracomment>A refused value of the settings: a setting that takes a whole number holds something else.</extracomment>
+        <translation>не целое число от %1 до %2</translation>
+    </message>
+    <message>
+        <source>not a full path to a folder</source>
+        <extracomment>A refused value of the settings: the folder for the records must be given whole.</extracomment>
+        <translation>не полный путь к папке</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <extracomment>A settings file that is there but cannot be read.</extracomment>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>not a setting of this program</source>
+        <extracomment>A refused line of the settings: a key the program does not know.</extracomment>
+        <translation>такой настройки в программе нет</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>OK</source>
@@ -464,7 +1324,7 @@ Qt&apos;s standard options, such as -platform and -style, are taken as well; --h
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>О программе (&amp;A)</translation>
     </message>
     <message>
         <source>Programmed by: Derazara </source>

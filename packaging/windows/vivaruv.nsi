@@ -5,8 +5,9 @@
 #   makensis -DVERSION=1.2.4 -DFILES=<folder of the lists> -DICON=<vivaruv.ico> \
 #            -DLICENCE=<GPL text> -DOUTFILE=<setup.exe> vivaruv.nsi
 # FILES holds install-files.nsh and uninstall-files.nsh, which name every file and folder of the
-# program, so that the uninstaller removes exactly what was installed, and languages.nsh, the
-# languages of its pages.
+# program, so that the uninstaller removes exactly what was installed, languages.nsh, the
+# languages of its pages, and settings-entry.nsh, the name of the settings window's Start menu entry
+# in each of them.
 
 Unicode true
 # A 64-bit installer for a 64-bit program; its stub also runs where only 64-bit Windows programs do.
@@ -48,6 +49,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "2026 The Vivaruv developers, GPL-3.0-o
 
 # The installer speaks the program's languages; Windows' display language chooses among them.
 !include "${FILES}\languages.nsh"
+!include "${FILES}\settings-entry.nsh"
 
 Function .onInit
     ${IfNot} ${RunningX64}
@@ -69,6 +71,11 @@ Section "Vivaruv"
     !include "${FILES}\install-files.nsh"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Vivaruv.lnk" "$INSTDIR\vivaruv.exe" "" "$INSTDIR\vivaruv.exe" 0
+    # The teacher's and parent's way to the settings window, named in the installer's language; the
+    # uninstaller, which may speak another, finds it by the name kept with the program's entry.
+    CreateShortcut "$SMPROGRAMS\Vivaruv - $(SettingsEntry).lnk" "$INSTDIR\vivaruv.exe" "--settings" \
+        "$INSTDIR\vivaruv.exe" 0
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "SettingsEntry" "$SMPROGRAMS\Vivaruv - $(SettingsEntry).lnk"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Vivaruv"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -83,6 +90,10 @@ SectionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\Vivaruv.lnk"
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "SettingsEntry"
+    ${If} $0 != ""
+        Delete "$0"
+    ${EndIf}
     !include "${FILES}\uninstall-files.nsh"
     Delete "$INSTDIR\uninstall.exe"
     # Only an empty folder goes: anything the user put there stays.

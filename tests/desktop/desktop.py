@@ -25,7 +25,8 @@ PROGRAM = os.environ.get("VIVARUV_PROGRAM", "")
 SHOTS = os.environ.get("VIVARUV_SCREENSHOTS", "")
 
 # A quick run (VIVARUV_DESKTOP_QUICK=1, as the installed package's tests make) leaves out the cases
-# that wait minutes for the program's clock.
+# that wait minutes for the program's clock; a whole run (run.py) gives each of them a desktop of its
+# own, beside the rest, so that their waits overlap.
 long_running = unittest.skipIf(os.environ.get("VIVARUV_DESKTOP_QUICK"), "waits minutes for the clock")
 
 def stop_everything():
@@ -59,8 +60,10 @@ def _start_display():
     time.sleep(0.5)
 
 
-# A suite stopped from outside (CTest's timeout, Ctrl+C) still ends what it started.
-signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
+# A suite stopped from outside (CTest's timeout, Ctrl+C) still ends what it started. It is stopped as by
+# Ctrl+C, since unittest lets KeyboardInterrupt through, where it takes SystemExit for the failure of
+# the one test that is running and goes on with the next.
+signal.signal(signal.SIGTERM, signal.default_int_handler)
 atexit.register(stop_everything)
 _start_display()
 
@@ -153,7 +156,9 @@ def focused_within(accessible):
         state = states(child)
         if not state.contains(pyatspi.STATE_SHOWING):
             continue
-        if state.contains(pyatspi.STATE_FOCUSED):
+        # Qt marks the current page tab focused also while the focus is on the page.
+        if state.contains(pyatspi.STATE_FOCUSED) and (
+                child.getRole() != pyatspi.ROLE_PAGE_TAB or is_focused(accessible)):
             focused = child
         focused = focused_within(child) or focused
     return focused
@@ -302,9 +307,20 @@ class DesktopTestCase(unittest.TestCase):
         return self.program
 
 
-def run(module_names):
+def _without(suite, leave_out):
+    kept = unittest.TestSuite()
+    for test in suite:
+        if isinstance(test, unittest.TestSuite):
+            kept.addTest(_without(test, leave_out))
+        elif test.id() not in leave_out:
+            kept.addTest(test)
+    return kept
+
+
+def run(names, leave_out=()):
+    """Runs the named tests but the cases left out (run elsewhere); 0 when all pass."""
     loader = unittest.TestLoader()
-    suite = unittest.TestSuite(loader.loadTestsFromName(name) for name in module_names)
+    suite = _without(unittest.TestSuite(loader.loadTestsFromName(name) for name in names), set(leave_out))
     try:
         result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
     finally:
@@ -382,11 +398,12 @@ def correct_answer(problem):
     return {"plus": a + b, "minus": a - b, "times": a * b, "divided by": a // b}[operation]
 
 
-def message(program, timeout=5.0):
-    """The open message box as (caption, text), waiting for it to open."""
+def message(program, timeout=5.0, roles=MESSAGE_ROLES):
+    """The open message box as (caption, text), waiting for it to open. Over a dialog, such as the
+    settings window, a message is an alert."""
     def find():
         for window in program.windows():
-            if window.getRole() in MESSAGE_ROLES and states(window).contains(pyatspi.STATE_SHOWING):
+            if window.getRole() in roles and states(window).contains(pyatspi.STATE_SHOWING):
                 texts = [a.name for a in descendants(window) if a.getRole() == pyatspi.ROLE_LABEL and a.name]
                 return window.name, " ".join(texts)
         return None

@@ -6,7 +6,13 @@ Orca starts with a home of its own (no settings of the user's are read or writte
 in which every text it sends to speech stands on a "SPEECH OUTPUT" line; it needs no speech server for
 that. It is never started with --replace, which would end every other Orca of the same user: when one
 already runs, Orca refuses to start, and so does this.
+
+Orca counts every Orca of the user as another, on whatever display it runs. Each Orca of the suite
+therefore runs in a process namespace of its own, where it sees no other, so that sessions on
+displays of their own can go side by side; the user's Orca is still looked for from outside, and
+left alone. Where no namespace can be made, one Orca runs at a time.
 """
+import functools
 import os
 import re
 import shutil
@@ -22,9 +28,39 @@ import processes
 _SAID = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
 
 
+def _pid_namespace(pid):
+    try:
+        return os.readlink(f"/proc/{pid}/ns/pid")
+    except OSError:
+        return None
+
+
 def other_orcas():
+    """The Orcas of this user that a new Orca would refuse to start beside: those not shut away in a
+    namespace of their own, as the suite's are."""
     found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    return found.stdout.split()
+    ours = _pid_namespace("self")
+    return [pid for pid in found.stdout.split() if _pid_namespace(pid) == ours]
+
+
+@functools.lru_cache(maxsize=None)
+def namespace_command():
+    """What to start Orca with so that it sees no process outside; empty where that cannot be done.
+    Root makes a PID namespace itself; another user makes it in a user namespace, keeping its ID."""
+    for command in (("unshare", "--pid", "--fork", "--mount-proc"),
+                    ("unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc")):
+        try:
+            made = subprocess.run([*command, "true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except OSError:
+            return ()
+        if made.returncode == 0:
+            return command
+    return ()
+
+
+def side_by_side():
+    """Whether Orcas of this user can run at the same time, each on a display of its own."""
+    return bool(namespace_command())
 
 
 class Orca:
@@ -43,7 +79,8 @@ class Orca:
         self._copier.start()
         environment = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=self.home + "/config",
                            XDG_DATA_HOME=self.home + "/data", XDG_CACHE_HOME=self.home + "/cache")
-        self.process = processes.spawn(["orca", "--debug-file", os.ttyname(terminal), "--disable", "braille"],
+        self.process = processes.spawn([*namespace_command(), "orca", "--debug-file", os.ttyname(terminal),
+                                        "--disable", "braille"],
                                        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._read = self._end = 0
         # Orca is listening once it has loaded the script for the desktop's first application it meets;

@@ -17,7 +17,7 @@ LANGUAGES = {
     "en": dict(
         env={"LANG": "C.UTF-8"}, about_key="alt+a", stop_key="alt+p",
         title="Vivaruv", information="About Vivaruv", thanks="Thanks for downloading this program",
-        # The problem list in its language's order: its first item, and the third, which the run takes.
+        # The problem list in its language's order, as heard: its first item, and the third, which the run takes.
         problems="Problems", times="Time", first_item="Addition", third_item="Multiplication", two="Two Minutes", three="Three Minutes",
         operations={"plus": int.__add__, "minus": int.__sub__, "times": int.__mul__,
                     "divided by": int.__floordiv__},
@@ -29,14 +29,14 @@ LANGUAGES = {
     "de": dict(
         env={"LANG": "de_DE.UTF-8"}, about_key="alt+i", stop_key="alt+o",
         title="Vivaruv", information="Über Vivaruv", thanks="Danke fürs Herunterladen!",
-        problems="Aufgaben", times="Zeit", first_item="Geteiltaufgaben", third_item="Minusaufgaben", two="Zwei Minuten", three="Drei Minuten",
+        problems="Aufgaben", times="Zeit", first_item="Plus-Aufgaben", third_item="Mal-Aufgaben", two="Zwei Minuten", three="Drei Minuten",
         operations={"plus": int.__add__, "minus": int.__sub__, "mal": int.__mul__,
                     "geteilt durch": int.__floordiv__},
         correct="Richtig.", wrong="Falsch.", empty="Schreib zuerst eine Antwort.",
-        left=r"^\d+ (mal|plus|minus|geteilt durch) \d+\. Noch (2 Minuten|eine Minute \d+ Sekunden)\.$", score=r"Richtig: 1\. Falsch: 1\. Prozent richtig: 50\.",
+        left=r"^\d+ (mal|plus|minus|geteilt durch) \d+\. Noch (2 Minuten|eine Minute und \d+ Sekunden)\.$", score=r"Richtig: 1\. Falsch: 1\. Prozent richtig: 50\.",
         stopped=r"Angehalten\. Richtig: 1\. Falsch: 1\. Prozent richtig: 50\.",
         one_minute="Noch eine Minute.", thirty="Noch 30 Sekunden.", ten="Noch 10 Sekunden.",
-        time_up_message="Die Zeit ist um!!", time_up=r"Die Zeit ist um\. Richtig: 0\. Falsch: 0\. Prozent richtig: 100\."),
+        time_up_message="Die Zeit ist um!", time_up=r"Die Zeit ist um\. Richtig: 0\. Falsch: 0\. Prozent richtig: 100\."),
 }
 
 

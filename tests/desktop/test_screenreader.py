@@ -189,12 +189,15 @@ class ScreenReader(DesktopTestCase):
             if moment == "during a run":
                 self.start(drill, listener)
             self.assert_tree_reads_once(drill.window)
+            # The clock may tick while the tree is walked: it reads as before the walk or as after it.
+            clock_before = drill.clock()
             names = [fresh(accessible).name for accessible in descendants(drill.window)]
+            clock_after = drill.clock()
             problem = next(name for name in names if Drill.PROBLEM.fullmatch(name) or name == "00 plus 00")
             self.assertEqual(names.count(problem), 1, f"the problem {moment}")
             # The clock in words, once; never as a time such as "1:54".
-            self.assertEqual([name for name in names if name.endswith(" left")], [drill.clock()],
-                             f"the clock {moment}")
+            self.assertIn([name for name in names if name.endswith(" left")], ([clock_before], [clock_after]),
+                          f"the clock {moment}")
             self.assertFalse([name for name in names if re.fullmatch(r"\d+:\d+", name)], f"a time of day {moment}")
 
     def test_window_roles(self):

@@ -7,11 +7,12 @@ with real X key presses (xdotool) and counted, stopped with its score kept, and 
 program; started in German, the program shows German captions; and the uninstaller removes every
 file it installed.
 
-    tests/windows/test_installer.py SETUP.exe STAGE_FOLDER SCREENSHOT_FOLDER
+    tests/windows/test_installer.py SETUP.exe STAGE_FOLDER SCREENSHOT_FOLDER MEASUREWINDOWS.exe
 
-WINEPREFIX names the Wine folder to install into. Wine shows no accessibility tree to a Linux
-screen reader, so the drill window is read from the screen: the controls' places come from the
-window's layout, and their digits are read with tesseract.
+WINEPREFIX names the Wine folder to install into, and WINEPATH where measurewindows.exe finds Qt.
+Wine shows no accessibility tree to a Linux screen reader, so the drill window is read from the
+screen: the places of the windows and controls are what measurewindows.exe, built with the program,
+prints under Wine at the program's scale, and their digits are read with tesseract.
 """
 import os
 import re
@@ -27,26 +28,57 @@ import processes  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
-SETUP, STAGE, SHOTS = sys.argv[1:4] if len(sys.argv) >= 4 else ("", "", "")
+SETUP, STAGE, SHOTS, MEASURE_WINDOWS = sys.argv[1:5] if len(sys.argv) >= 5 else ("", "", "", "")
 PREFIX = os.environ.get("WINEPREFIX", "")
+# Where measurewindows.exe finds Qt and the compiler's runtime; kept from the installed program, which
+# must find all it needs in its own folder.
+MEASURE_WINDOWS_PATH = os.environ.pop("WINEPATH", "")
 INSTALLED = os.path.join(PREFIX, "drive_c", "Program Files", "Vivaruv")
 START_MENU = os.path.join(PREFIX, "drive_c", "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs")
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vivaruv"
 
-# The places of the drill window's controls, in twips from the top left corner of its client area;
-# Wine gives the window 96 dots per inch, 15 twips to a pixel. The program runs at twice that size,
-# whose digits tesseract reads surely.
+# The program runs at twice the size of Wine's 96 dots per inch, whose digits tesseract reads surely.
 SCALE = 2
-TWIPS = 15 / SCALE
-LBL_NUM1 = (360, 360, 660, 690)
-LBL_NUM2 = (1680, 360, 660, 690)
-# lblCorrect, lblWrong and lblLeft, one below the other, read together: tesseract reads a lone
-# digit less surely than a column of numbers.
-SCORE = (3480, 1200, 855, 2280 + 495 - 1200)
-TITLE_SIZE = (round(4740 / TWIPS), round(2220 / TWIPS))
 # At most this much wider and higher a title window's frame and caption make it.
 TOOL_FRAME = (12 * SCALE, 24 * SCALE)
-DRILL_SIZE = (round(5385 / TWIPS), round(6420 / TWIPS))
+
+
+class Layout:
+    """Where the program lays out its windows and controls, in device pixels at the program's scale:
+    what measurewindows.exe prints on Qt's offscreen platform under Wine."""
+
+    def __init__(self):
+        environment = dict(os.environ, WINEPATH=MEASURE_WINDOWS_PATH, WINEQT_QPA_PLATFORM="offscreen",
+                           WINEQT_SCALE_FACTOR=str(SCALE))
+        result = subprocess.run([WINE, MEASURE_WINDOWS], env=environment, timeout=120, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        subprocess.run([WINESERVER, "-w"], timeout=120)
+        if result.returncode != 0:
+            raise RuntimeError(f"{MEASURE_WINDOWS} failed with {result.returncode}: {result.stderr}")
+        places = {}
+        for line in result.stdout.splitlines():
+            fields = line.split()
+            if len(fields) == 6 and fields[1] in ("place", "size"):
+                places[fields[0]] = tuple(int(field) for field in fields[2:])
+        try:
+            # The client areas' sizes; the controls' places from the top left corner of the client area.
+            self.title_size, self.drill_size = places["frmAbout"][2:], places["Form1"][2:]
+            self.lbl_num1, self.lbl_num2 = places["Form1/lblNum1"], places["Form1/lblNum2"]
+            # lblCorrect, lblWrong and lblLeft, one below the other, read together: tesseract reads a
+            # lone digit less surely than a column of numbers.
+            self.score = union(places["Form1/lblCorrect"], places["Form1/lblWrong"], places["Form1/lblLeft"])
+        except KeyError as missing:
+            raise RuntimeError(f"{MEASURE_WINDOWS} measured no {missing}; it printed {sorted(places)}") from None
+
+
+def union(*boxes):
+    left, top = min(box[0] for box in boxes), min(box[1] for box in boxes)
+    right, bottom = max(box[0] + box[2] for box in boxes), max(box[1] + box[3] for box in boxes)
+    return (left, top, right - left, bottom - top)
+
+
+# Measured once, before the tests.
+measured = None
 
 
 def wait_for(condition, timeout=10.0, what="a condition"):
@@ -108,7 +140,7 @@ def window_of_size(size, frame=(0, 0)):
 
 
 def title_window():
-    return window_of_size(TITLE_SIZE, TOOL_FRAME)
+    return window_of_size(measured.title_size, TOOL_FRAME)
 
 
 def read_text(window):
@@ -130,8 +162,7 @@ def read_numbers(window, places, layout, size="100%"):
     with tempfile.TemporaryDirectory() as folder:
         screen, picture = os.path.join(folder, "screen.png"), os.path.join(folder, "part.png")
         subprocess.run(["import", "-window", "root", screen], check=True)
-        for place in places:
-            left, top, width, height = (round(value / TWIPS) for value in place)
+        for left, top, width, height in places:
             subprocess.run(["convert", screen, "-crop", f"{width}x{height}+{window[1] + left}+{window[2] + top}",
                             "+repage", "-colorspace", "Gray", "-resize", size, "-bordercolor", "white", "-border",
                             "30", picture],
@@ -144,13 +175,13 @@ def read_numbers(window, places, layout, size="100%"):
 
 def problem(window):
     """The two numbers of the problem shown, or None where they cannot be read."""
-    first, second = read_numbers(window, [LBL_NUM1, LBL_NUM2], 10, "50%")
+    first, second = read_numbers(window, [measured.lbl_num1, measured.lbl_num2], 10, "50%")
     return (first[0], second[0]) if len(first) == 1 and len(second) == 1 else None
 
 
 def score(window):
     """The drill window's counters: correct, wrong and left."""
-    return read_numbers(window, [SCORE], 6)[0]
+    return read_numbers(window, [measured.score], 6)[0]
 
 
 def wait_for_score(window, expected):
@@ -173,6 +204,8 @@ class Installer(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        global measured
+        measured = Layout()
         read_end, write_end = os.pipe()
         processes.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-dpi", "96",
                          "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
@@ -193,6 +226,11 @@ class Installer(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertEqual(files_under(INSTALLED), sorted(files_under(STAGE) + ["uninstall.exe"]))
         self.assertTrue(os.path.isfile(os.path.join(START_MENU, "Vivaruv.lnk")), "no Start menu entry for all users")
+        # The settings window's entry, in the installer's language, which Wine's English locale chooses.
+        settings_entry = os.path.join(START_MENU, "Vivaruv - Settings for teachers and parents.lnk")
+        self.assertTrue(os.path.isfile(settings_entry), f"no settings entry: {os.listdir(START_MENU)}")
+        with open(settings_entry, "rb") as link:
+            self.assertIn("--settings".encode("utf-16-le"), link.read(), "the settings entry does not open the settings")
         entry = wine("reg", "query", UNINSTALL_KEY, "/v", "UninstallString", timeout=60).stdout
         self.assertIn(r"C:\Program Files\Vivaruv\uninstall.exe", entry)
 
@@ -207,7 +245,7 @@ class Installer(unittest.TestCase):
         time.sleep(1)
         # A Wine window openbox has never seen clicked may miss its first key: an empty spot of the
         # title window's client area, below the caption Wine draws, is clicked first.
-        caption = title[4] - TITLE_SIZE[1]
+        caption = title[4] - measured.title_size[1]
         subprocess.run(["xdotool", "mousemove", str(title[1] + 12 * SCALE), str(title[2] + caption + 12 * SCALE),
                         "click", "1"], check=True)
         time.sleep(0.5)
@@ -215,7 +253,7 @@ class Installer(unittest.TestCase):
 
     def open_drill_window(self):
         key("Return")
-        drill = wait_for(lambda: window_of_size(DRILL_SIZE), 20, "the drill window after Return")
+        drill = wait_for(lambda: window_of_size(measured.drill_size), 20, "the drill window after Return")
         self.assertIsNone(title_window(), "the title window stayed open")
         time.sleep(0.5)
         return drill
@@ -280,13 +318,14 @@ class Installer(unittest.TestCase):
         result = wine(os.path.join(INSTALLED, "uninstall.exe"), "/S")
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertFalse(os.path.exists(INSTALLED), f"left behind: {files_under(INSTALLED)}")
-        self.assertFalse(os.path.exists(os.path.join(START_MENU, "Vivaruv.lnk")), "the Start menu entry stayed")
+        self.assertEqual([name for name in os.listdir(START_MENU) if name.startswith("Vivaruv")], [],
+                         "a Start menu entry stayed")
         self.assertNotEqual(wine("reg", "query", UNINSTALL_KEY, timeout=60).returncode, 0,
                             "the program is still listed as installed")
 
 
 if __name__ == "__main__":
-    if not (SETUP and STAGE and SHOTS and PREFIX):
+    if not (SETUP and STAGE and SHOTS and MEASURE_WINDOWS and PREFIX):
         sys.exit(__doc__)
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
     unittest.main(argv=sys.argv[:1], verbosity=2, failfast=True)
