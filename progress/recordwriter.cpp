@@ -120,10 +120,12 @@ bool appendLine(const QString &path, QByteArray line, QString *error)
 {
 #ifdef Q_OS_WIN
     // A file is written by the copies of the program on one computer. Windows appends each write
-    // whole, but Wine does not: the copies take turns. A lock left by a copy that ended abruptly is
-    // taken over after a while; and where none can be had, the line is written all the same.
+    // whole, but Wine does not: the copies take turns. A copy that ended abruptly may leave its lock
+    // behind, even one that does not yet say whose it is; a lock is taken over after a second, which
+    // is safe however long a copy takes to write, because Windows removes no file that another copy
+    // holds open. Where no turn can be had, the line is written all the same.
     QLockFile turn(path + QStringLiteral(".lock"));
-    turn.setStaleLockTime(10000);
+    turn.setStaleLockTime(1000);
     turn.tryLock(5000);
 #endif
     QFile file(path);

@@ -250,7 +250,8 @@ void TestRecords::twoProgramsWritingAtOnce()
     constexpr int Each = 400;
     QProcess *first = startWriter(folder.path(), QStringLiteral("Ada"), Each, this);
     QProcess *second = startWriter(folder.path(), QStringLiteral("Ada"), Each, this);
-    QVERIFY(first->waitForFinished(60000) && second->waitForFinished(60000));
+    for (QProcess *writer : {first, second})
+        QVERIFY2(writer->waitForFinished(60000), qPrintable(writer->errorString()));
     QCOMPARE(first->exitCode(), 0);
     QCOMPARE(second->exitCode(), 0);
     const Records::Read read = Records::readFolder(folder.path());
@@ -285,12 +286,25 @@ void TestRecords::killedWhileWritingLosesNothingElse()
     QVERIFY(before.records.size() > 0);
     QVERIFY2(before.skipped.size() <= 5, qPrintable(before.skipped.join(u'\n')));
 
+#ifdef Q_OS_WIN
+    // Killed as it took its turn, a copy leaves a lock that does not yet say whose it is.
+    const QString lock = path + QStringLiteral(".lock");
+    writeFile(lock, QByteArray());
+    QFile lockFile(lock);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2), QFileDevice::FileModificationTime));
+    lockFile.close();
+#endif
+
     RecordWriter writer(folder.path(), true);
     writer.append(record(QStringLiteral("Ben"), 10));
     QVERIFY(writer.waitUntilWritten(5000));
     const Records::Read after = Records::readFolder(folder.path());
     QCOMPARE(after.records.size(), before.records.size() + 1);
     QVERIFY(after.records.constLast() == record(QStringLiteral("Ben"), 10));
+#ifdef Q_OS_WIN
+    QVERIFY2(!QFileInfo::exists(lock), "the lock left behind was waited out instead of taken over");
+#endif
 }
 
 void TestRecords::folderThatCannotBeWrittenIsSaidOnce_data()
