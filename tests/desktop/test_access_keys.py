@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 The Vivaruv developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Every access key of the title, information and drill windows pressed as a learner presses it: Alt
-with the physical key of its letter, under a US keyboard layout and under the language's own layout
-(with the US layout second, as such keyboards are set up), in the languages whose schools write
-another alphabet or letters that a US layout lacks. Each key is read from the button as a screen reader finds it; each press must do
-its button's work. VIVARUV_KEY_LANGUAGES names other languages to try, as "de ja".
+with the key of its letter, under a US keyboard layout and under the language's own layout (with the
+US layout second, as such keyboards are set up), in the languages whose schools write another
+alphabet, letters that a US layout lacks, or Latin letters on other keys (French, German). Each key
+is read from the button as a screen reader finds it; each press must do its button's work.
+VIVARUV_KEY_LANGUAGES names other languages to try, as "es ja".
 """
 import os
 import re
@@ -21,7 +22,7 @@ LAYOUTS = {"ar": "ara", "he": "il", "hi": "in", "ja": "jp", "zh_CN": "cn", "ru":
 LOCALES = {"ar": "ar_EG", "he": "he_IL", "hi": "hi_IN", "ja": "ja_JP", "zh_CN": "zh_CN", "ru": "ru_RU", "uk": "uk_UA",
            "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "nl": "nl_NL", "pt_BR": "pt_BR", "pl": "pl_PL",
            "sv": "sv_SE", "nb": "nb_NO", "nn": "nn_NO", "tr": "tr_TR", "id": "id_ID"}
-LANGUAGES = os.environ.get("VIVARUV_KEY_LANGUAGES", "ar he hi ru uk tr").split()
+LANGUAGES = os.environ.get("VIVARUV_KEY_LANGUAGES", "ar he hi ru uk tr fr de").split()
 
 
 def keycodes():
@@ -42,8 +43,13 @@ def set_layout(layouts):
 class AccessKeysWithRealKeys(DesktopTestCase):
 
     def physical(self, letter, us, now):
-        """What the key that writes the letter on a US keyboard gives under the layout now."""
-        code = next((code for code, symbols in us.items() if symbols and symbols[0] == letter.lower()), None)
+        """The key a learner presses for the letter. A layout that writes the letter has it where the
+        keyboard shows it (the A of a French keyboard is where a US one has Q); in one without Latin
+        letters, Qt takes the letter of the US layout beside it, so it is the key of a US keyboard."""
+        letter = letter.lower()
+        if any(symbols and symbols[0] == letter for symbols in now.values()):
+            return letter
+        code = next((code for code, symbols in us.items() if symbols and symbols[0] == letter), None)
         if code is None:
             raise AssertionError(f"the access key {letter!r} is not a key of a US keyboard")
         return now[code][0]
