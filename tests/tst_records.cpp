@@ -289,9 +289,8 @@ void TestRecords::killedWhileWritingLosesNothingElse()
 #ifdef Q_OS_WIN
     // Killed as it took its turn, a copy leaves a lock that does not yet say whose it is.
     const QString lock = path + QStringLiteral(".lock");
-    writeFile(lock, QByteArray());
     QFile lockFile(lock);
-    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
     QVERIFY(lockFile.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2), QFileDevice::FileModificationTime));
     lockFile.close();
 #endif
